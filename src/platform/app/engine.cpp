@@ -1,0 +1,47 @@
+#include "platform/app/engine.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Engine* current = nullptr;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : random_(options.seed),
+      resources_(std::move(options.assetRoot)),
+      assets_(resources_, registry_),
+      loader_(resources_, registry_, assets_),
+      log_(clock_),
+      scenes_(loader_, clock_) {
+  if (current) throw std::logic_error("an engine is already running");
+  current = this;
+}
+
+Engine::~Engine() {
+  scenes_.Unload();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+void Engine::Frame(double realSeconds) {
+  clock_.BeginFrame(realSeconds);
+  if (Scene* scene = scenes_.ActiveScene()) {
+    scene->RunStarts();
+    while (clock_.ConsumeFixedStep()) scene->FixedUpdate();
+    scene->Update();
+    scene->TickRoutines();
+    scene->LateUpdate();
+    scene->EndOfFrame();
+  }
+  scenes_.ApplyPendingLoad();
+}
+
+}  // namespace platform

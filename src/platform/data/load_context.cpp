@@ -1,0 +1,34 @@
+#include "platform/data/load_context.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+AssetDatabase& LoadContext::Assets() const {
+  if (!assets_) Fail("this file may not refer to data assets");
+  return *assets_;
+}
+
+GameObject& LoadContext::ResolveObject(std::string_view path) {
+  GameObject* found = nullptr;
+  if (templateRoot_) {
+    found = path.empty() || path == "." ? templateRoot_ : templateRoot_->Find(path);
+  } else if (scene_) {
+    found = scene_->Find(path);
+  }
+  if (!found) Fail("no object at \"" + std::string(path) + "\"");
+  return *found;
+}
+
+std::string LoadContext::Path() const {
+  std::string path = "$";
+  for (const std::string& s : segments_) path += s;
+  return path;
+}
+
+void LoadContext::Fail(std::string_view message) const {
+  throw DataError(file_ + ": " + Path() + ": " + std::string(message));
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/data/field_codec.h"
+#include "platform/data/type_registry.h"
+
+// Declaring which types data files may name, with their fields and methods:
+//
+//   RegisterComponent<Spinner>(registry)
+//       .Field("speed", &Spinner::speed)
+//       .Method<&Spinner::Reverse>("Reverse");
+//
+// The name in data is the type's full name with dots ("Demo.Spinner").
+namespace platform {
+
+namespace detail {
+template <class>
+struct MethodSignature;
+template <class C, class R>
+struct MethodSignature<R (C::*)()> {
+  using Owner = C;
+  using Argument = void;
+};
+template <class C, class R, class A>
+struct MethodSignature<R (C::*)(A)> {
+  using Owner = C;
+  using Argument = std::remove_cvref_t<A>;
+};
+}  // namespace detail
+
+template <class T>
+class TypeBinder {
+ public:
+  explicit TypeBinder(TypeInfo& info) : info_(info) {}
+
+  template <class M, class C>
+    requires std::derived_from<T, C>
+  TypeBinder& Field(std::string name, M C::*member) {
+    info_.fields.push_back(FieldInfo{
+        std::move(name), [member](void* object, const nlohmann::json& value, LoadContext& context) {
+          ReadValue(value, static_cast<C&>(*static_cast<T*>(object)).*member, context);
+        }});
+    return *this;
+  }
+
+  template <auto Function>
+  TypeBinder& Method(std::string name) {
+    using Signature = detail::MethodSignature<decltype(Function)>;
+    using Argument = typename Signature::Argument;
+    MethodInfo info;
+    info.name = std::move(name);
+    if constexpr (!std::is_void_v<Argument>) {
+      info.argument = &typeid(Argument);
+      info.argumentName = TypeName<Argument>();
+    }
+    info.bind = [](void* target, const nlohmann::json* fixed,
+                   LoadContext& context) -> std::function<void(const void*)> {
+      T* object = static_cast<T*>(target);
+      if constexpr (std::is_void_v<Argument>) {
+        if (fixed) context.Fail("this method takes no argument");
+        return [object](const void*) { std::invoke(Function, *object); };
+      } else {
+        if (fixed) {
+          Argument value{};
+          ReadValue(*fixed, value, context);
+          return [object, value](const void*) { std::invoke(Function, *object, value); };
+        }
+        return [object](const void* argument) {
+          std::invoke(Function, *object, *static_cast<const Argument*>(argument));
+        };
+      }
+    };
+    info_.methods.push_back(std::move(info));
+    return *this;
+  }
+
+  // Takes over the fields and methods of a registered base type.
+  template <class Base>
+    requires std::derived_from<T, Base>
+  TypeBinder& Inherits(const TypeRegistry& registry) {
+    const TypeInfo* base = registry.Find(std::type_index(typeid(Base)));
+    if (!base) throw std::logic_error(TypeName<Base>() + " must be registered before " + info_.name);
+    for (const FieldInfo& f : base->fields) {
+      info_.fields.push_back(FieldInfo{
+          f.name, [read = f.read](void* object, const nlohmann::json& value, LoadContext& context) {
+            read(static_cast<Base*>(static_cast<T*>(object)), value, context);
+          }});
+    }
+    for (const MethodInfo& m : base->methods) {
+      MethodInfo copy = m;
+      copy.bind = [bind = m.bind](void* target, const nlohmann::json* fixed, LoadContext& context) {
+        return bind(static_cast<Base*>(static_cast<T*>(target)), fixed, context);
+      };
+      info_.methods.push_back(std::move(copy));
+    }
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class T>
+  requires std::derived_from<T, Component>
+TypeBinder<T> RegisterComponent(TypeRegistry& registry, std::string name = TypeName<T>()) {
+  TypeInfo info{std::move(name), std::type_index(typeid(T)), {}, {}, {}, {}, {}, {}, {}};
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  }
+  info.findOn = [](GameObject& object) -> std::pair<void*, std::shared_ptr<const LifeToken>> {
+    T* found = object.GetComponent<T>();
+    if (!found) return {nullptr, nullptr};
+    return {found, found->Life()};
+  };
+  info.castComponent = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
+  return TypeBinder<T>(registry.Add(std::move(info)));
+}
+
+template <class T>
+  requires std::derived_from<T, DataAsset>
+TypeBinder<T> RegisterAsset(TypeRegistry& registry, std::string name = TypeName<T>()) {
+  TypeInfo info{std::move(name), std::type_index(typeid(T)), {}, {}, {}, {}, {}, {}, {}};
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    info.createAsset = [] { return std::shared_ptr<DataAsset>(std::make_shared<T>()); };
+  }
+  info.castAsset = [](DataAsset& a) -> void* { return dynamic_cast<T*>(&a); };
+  return TypeBinder<T>(registry.Add(std::move(info)));
+}
+
+}  // namespace platform

@@ -1,0 +1,322 @@
+#include "platform/data/scene_loader.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/asset_database.h"
+#include "platform/data/field_codec.h"
+#include "platform/data/json_file.h"
+#include "platform/data/load_context.h"
+#include "platform/data/template.h"
+#include "platform/data/type_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+namespace {
+
+// Field values are applied once every object of the file exists, so references between
+// objects resolve whatever their order in the file.
+struct PendingFields {
+  void* object;
+  const TypeInfo* type;
+  const nlohmann::json* fields;
+  LoadContext* context;
+  std::vector<std::string> segments;
+};
+
+class Builder {
+ public:
+  Builder(Scene& scene, const TypeRegistry& registry, AssetDatabase& assets)
+      : scene_(scene), registry_(registry), assets_(assets) {}
+
+  // Keeps the first object built inactive until Wake(), so that in a live scene no Awake
+  // runs before the fields are set.
+  void HoldRootAsleep() { holdRoot_ = true; }
+  GameObject* Root() const { return root_; }
+  void Wake() {
+    if (root_) root_->SetActive(rootActive_);
+  }
+
+  GameObject& BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& context);
+  void ApplyFields();
+
+ private:
+  void CheckKeys(const nlohmann::json& j, LoadContext& context, bool isClone);
+  void ApplyObjectSettings(const nlohmann::json& j, GameObject& object, LoadContext& context);
+  void AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& context,
+                     bool mergeWithExisting);
+  GameObject& BuildClone(const nlohmann::json& j, Transform* parent, LoadContext& context);
+
+  Scene& scene_;
+  const TypeRegistry& registry_;
+  AssetDatabase& assets_;
+  std::vector<PendingFields> pending_;
+  std::vector<std::unique_ptr<LoadContext>> templateContexts_;
+  bool holdRoot_ = false;
+  GameObject* root_ = nullptr;
+  bool rootActive_ = true;
+};
+
+void Builder::CheckKeys(const nlohmann::json& j, LoadContext& context, bool isClone) {
+  static const char* const kKeys[] = {"name",  "tag",   "layer",      "active",  "position",
+                                      "rotation", "scale", "components", "children", "template"};
+  if (!j.is_object()) context.Fail("expected an object, got " + std::string(j.type_name()));
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
+    if (key.starts_with("#")) continue;
+    bool known = false;
+    for (const char* k : kKeys) known = known || key == k;
+    if (!known) {
+      auto scope = context.Key(key);
+      context.Fail("unknown key \"" + key +
+                   "\" (known: name, tag, layer, active, position, rotation, scale, components, "
+                   "children, template)");
+    }
+  }
+  if (!isClone && !j.contains("name")) context.Fail("an object needs a \"name\"");
+}
+
+void Builder::ApplyObjectSettings(const nlohmann::json& j, GameObject& object, LoadContext& context) {
+  if (auto it = j.find("name"); it != j.end()) {
+    auto scope = context.Key("name");
+    std::string name;
+    ReadValue(*it, name, context);
+    if (name.empty() || name.find('/') != std::string::npos) {
+      context.Fail("an object name must be non-empty and without '/'");
+    }
+    object.SetName(std::move(name));
+  }
+  if (auto it = j.find("tag"); it != j.end()) {
+    auto scope = context.Key("tag");
+    std::string tag;
+    ReadValue(*it, tag, context);
+    object.SetTag(std::move(tag));
+  }
+  if (auto it = j.find("layer"); it != j.end()) {
+    auto scope = context.Key("layer");
+    int layer = 0;
+    ReadValue(*it, layer, context);
+    if (layer < 0 || layer > 31) context.Fail("a layer is 0 to 31");
+    object.SetLayer(layer);
+  }
+  if (auto it = j.find("active"); it != j.end()) {
+    auto scope = context.Key("active");
+    bool active = true;
+    ReadValue(*it, active, context);
+    if (&object == root_) {
+      rootActive_ = active;
+    } else {
+      object.SetActive(active);
+    }
+  }
+  Transform& t = object.GetTransform();
+  if (auto it = j.find("position"); it != j.end()) {
+    auto scope = context.Key("position");
+    Vec3 p;
+    ReadValue(*it, p, context);
+    t.SetLocalPosition(p);
+  }
+  if (auto it = j.find("rotation"); it != j.end()) {
+    auto scope = context.Key("rotation");
+    Quat q;
+    ReadValue(*it, q, context);
+    t.SetLocalRotation(q);
+  }
+  if (auto it = j.find("scale"); it != j.end()) {
+    auto scope = context.Key("scale");
+    Vec3 s;
+    if (it->is_number()) {
+      float uniform = 1;
+      ReadValue(*it, uniform, context);
+      s = {uniform, uniform, uniform};
+    } else {
+      ReadValue(*it, s, context);
+    }
+    t.SetLocalScale(s);
+  }
+}
+
+void Builder::AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& context,
+                            bool mergeWithExisting) {
+  auto scope = context.Key("components");
+  if (!list.is_array()) context.Fail("expected a list of components");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto index = context.Index(i);
+    const nlohmann::json& c = list[i];
+    if (!c.is_object()) context.Fail("expected a component {\"type\", \"fields\"}");
+    for (const auto& item : c.items()) {
+      const std::string& key = item.key();
+      if (key != "type" && key != "fields" && key != "enabled" && !key.starts_with("#")) {
+        auto keyScope = context.Key(key);
+        context.Fail("unknown key \"" + key + "\" in a component (known: type, enabled, fields)");
+      }
+    }
+    auto typeIt = c.find("type");
+    if (typeIt == c.end() || !typeIt->is_string()) context.Fail("a component needs a \"type\" name");
+    const std::string& typeName = typeIt->get_ref<const std::string&>();
+    const TypeInfo* type = registry_.Find(typeName);
+    if (!type || !type->castComponent) {
+      auto typeScope = context.Key("type");
+      context.Fail("unknown component type \"" + typeName + "\"");
+    }
+    void* instance = nullptr;
+    Component* component = nullptr;
+    if (mergeWithExisting) {
+      auto [found, life] = type->findOn(object);
+      instance = found;
+      if (found) {
+        for (const auto& owned : object.Components()) {
+          if (type->castComponent(*owned) == found) component = owned.get();
+        }
+      }
+    }
+    if (!instance) {
+      if (!type->createComponent) {
+        auto typeScope = context.Key("type");
+        context.Fail(typeName + " cannot be created from data");
+      }
+      component = &object.AddComponent(type->createComponent());
+      instance = type->castComponent(*component);
+    }
+    if (auto enabledIt = c.find("enabled"); enabledIt != c.end()) {
+      auto enabledScope = context.Key("enabled");
+      bool enabled = true;
+      ReadValue(*enabledIt, enabled, context);
+      component->SetEnabled(enabled);
+    }
+    if (auto fieldsIt = c.find("fields"); fieldsIt != c.end()) {
+      auto fieldsScope = context.Key("fields");
+      if (!fieldsIt->is_object()) context.Fail("expected an object of fields");
+      pending_.push_back({instance, type, &*fieldsIt, &context, context.Segments()});
+    }
+  }
+}
+
+GameObject& Builder::BuildClone(const nlohmann::json& j, Transform* parent, LoadContext& context) {
+  auto scope = context.Key("template");
+  std::string path;
+  ReadValue(j.at("template"), path, context);
+  auto source = assets_.Load<Template>(path, context);
+  auto templateContext = std::make_unique<LoadContext>(source->File(), registry_, &assets_);
+  LoadContext& inner = *templateContext;
+  templateContexts_.push_back(std::move(templateContext));
+  auto innerScope = inner.Key("template");
+  GameObject& root = BuildObject(source->Object(), parent, inner);
+  inner.SetTemplateRoot(&root);
+  return root;
+}
+
+GameObject& Builder::BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& context) {
+  const bool isClone = j.is_object() && j.contains("template");
+  CheckKeys(j, context, isClone);
+  if (isClone && j.contains("children")) {
+    auto scope = context.Key("children");
+    context.Fail("a template clone cannot add children");
+  }
+  GameObject* created = nullptr;
+  if (isClone) {
+    created = &BuildClone(j, parent, context);
+  } else {
+    created = &scene_.CreateObject("", parent);
+    if (holdRoot_ && !root_) {
+      root_ = created;
+      created->SetActive(false);
+    }
+  }
+  GameObject& object = *created;
+  ApplyObjectSettings(j, object, context);
+  if (auto it = j.find("components"); it != j.end()) AddComponents(*it, object, context, isClone);
+  if (auto it = j.find("children"); it != j.end()) {
+    auto scope = context.Key("children");
+    if (!it->is_array()) context.Fail("expected a list of objects");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      auto index = context.Index(i);
+      BuildObject((*it)[i], &object.GetTransform(), context);
+    }
+  }
+  return object;
+}
+
+void Builder::ApplyFields() {
+  for (const PendingFields& p : pending_) {
+    LoadContext& context = *p.context;
+    const std::vector<std::string> saved = context.Segments();
+    context.RestoreSegments(p.segments);
+    for (const auto& item : p.fields->items()) {
+      if (item.key().starts_with("#")) continue;
+      auto scope = context.Key(item.key());
+      const FieldInfo* field = p.type->Field(item.key());
+      if (!field) context.Fail("unknown field \"" + item.key() + "\" of " + p.type->name);
+      field->read(p.object, item.value(), context);
+    }
+    context.RestoreSegments(saved);
+  }
+  pending_.clear();
+}
+
+}  // namespace
+
+std::string SceneLoader::ScenePath(std::string_view name) {
+  return "scenes/" + std::string(name) + ".json";
+}
+
+std::unique_ptr<Scene> SceneLoader::Load(std::string_view name, const Clock& clock) {
+  const std::string file = ScenePath(name);
+  if (!resources_.Exists(file)) throw DataError(file + ": no such scene \"" + std::string(name) + "\"");
+  return Build(ReadJsonFile(resources_, file), file, clock);
+}
+
+std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const std::string& file,
+                                          const Clock& clock) {
+  LoadContext context(file, registry_, &assets_);
+  if (!document.is_object()) context.Fail("expected a scene object {\"name\", \"objects\"}");
+  for (const auto& item : document.items()) {
+    const std::string& key = item.key();
+    if (key != "name" && key != "objects" && !key.starts_with("#")) {
+      auto scope = context.Key(key);
+      context.Fail("unknown key \"" + key + "\" (known: name, objects)");
+    }
+  }
+  std::string name;
+  {
+    auto it = document.find("name");
+    if (it == document.end()) context.Fail("a scene needs a \"name\"");
+    auto scope = context.Key("name");
+    ReadValue(*it, name, context);
+  }
+  auto scene = std::make_unique<Scene>(name, clock);
+  context.SetScene(scene.get());
+  Builder builder(*scene, registry_, assets_);
+  if (auto it = document.find("objects"); it != document.end()) {
+    auto scope = context.Key("objects");
+    if (!it->is_array()) context.Fail("expected a list of objects");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      auto index = context.Index(i);
+      builder.BuildObject((*it)[i], nullptr, context);
+    }
+  }
+  builder.ApplyFields();
+  return scene;
+}
+
+GameObject& SceneLoader::Instantiate(Scene& scene, const Template& source, Transform* parent) {
+  LoadContext context(source.File(), registry_, &assets_);
+  auto scope = context.Key("template");
+  Builder builder(scene, registry_, assets_);
+  builder.HoldRootAsleep();
+  try {
+    GameObject& root = builder.BuildObject(source.Object(), parent, context);
+    context.SetTemplateRoot(&root);
+    builder.ApplyFields();
+  } catch (...) {
+    if (GameObject* partial = builder.Root()) scene.DestroyImmediate(*partial);
+    throw;
+  }
+  builder.Wake();
+  return *builder.Root();
+}
+
+}  // namespace platform

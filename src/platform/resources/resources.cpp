@@ -1,0 +1,95 @@
+#include "platform/resources/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(fs::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  canonicalRoot_ = fs::weakly_canonical(root_, ec);
+  if (ec) canonicalRoot_ = root_.lexically_normal();
+}
+
+fs::path Resources::Resolve(std::string_view relative) const {
+  const std::string text(relative);
+  if (text.empty()) throw std::invalid_argument("empty resource path");
+  if (text.find('\0') != std::string::npos || text.find('\\') != std::string::npos) {
+    throw std::invalid_argument("resource path \"" + text + "\" has a forbidden character");
+  }
+  const fs::path path(text);
+  if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
+    throw std::invalid_argument("resource path \"" + text + "\" must be relative to the asset root");
+  }
+  for (const fs::path& part : path) {
+    if (part == "..") {
+      throw std::invalid_argument("resource path \"" + text + "\" leaves the asset root");
+    }
+  }
+  const fs::path full = root_ / path;
+  // A link inside the root may still point outside it.
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(full, ec);
+  if (!ec) {
+    auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(),
+                                      canonical.begin(), canonical.end());
+    if (rootEnd != canonicalRoot_.end()) {
+      throw std::invalid_argument("resource path \"" + text + "\" leads out of the asset root");
+    }
+  }
+  return full;
+}
+
+bool Resources::Exists(std::string_view relative) const {
+  std::error_code ec;
+  return fs::is_regular_file(Resolve(relative), ec);
+}
+
+std::string Resources::ReadText(std::string_view relative) const {
+  const fs::path path = Resolve(relative);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw std::runtime_error(path.string() + ": read failed");
+  return text.str();
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const {
+  std::vector<std::string> found;
+  const fs::path dir = Resolve(folder);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    if (!extension.empty() && (name.size() <= extension.size() ||
+                               name.compare(name.size() - extension.size(), extension.size(),
+                                            extension) != 0)) {
+      continue;
+    }
+    found.push_back((fs::path(folder) / name).generic_string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string Resources::TextResourcePath(std::string_view name) const {
+  const std::string base = "Resources/" + std::string(name);
+  if (Exists(base + ".txt")) return base + ".txt";
+  return base;
+}
+
+bool Resources::HasTextResource(std::string_view name) const {
+  return Exists(TextResourcePath(name));
+}
+
+std::string Resources::LoadTextResource(std::string_view name) const {
+  return ReadText(TextResourcePath(name));
+}
+
+}  // namespace platform

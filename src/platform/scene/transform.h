@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+class GameObject;
+
+// Placement of a scene object: local position, rotation and scale relative to its parent,
+// and the world placement derived from them.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& GetGameObject() const { return owner_; }
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q) { localRotation_ = Normalized(q); }
+  Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  Quat Rotation() const;
+  void SetRotation(Quat world);
+  Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+  // World scale, ignoring any skew that rotated parents with uneven scale would give.
+  Vec3 LossyScale() const;
+
+  Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+  Vec3 Right() const { return Rotation() * Vec3::Right(); }
+  Vec3 Up() const { return Rotation() * Vec3::Up(); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+  void Translate(Vec3 world) { SetPosition(Position() + world); }
+  void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
+
+  Transform* Parent() const;
+  // Moves this object under `parent` (none: to the scene's top level). By default the world
+  // placement is kept and the local one recomputed.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  std::size_t ChildCount() const;
+  Transform& GetChild(std::size_t index) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  GameObject& owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_ = Quat::Identity();
+  Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace platform

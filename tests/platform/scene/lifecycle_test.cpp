@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/probe.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using testing_support::Probe;
+using testing_support::TestEngine;
+
+// Three objects: A, B (with child C) and a sleeping D.
+constexpr const char* kScene = R"({
+  "name": "life",
+  "objects": [
+    {"name": "A", "components": [{"type": "Test.Probe", "fields": {"buddy": "B"}}]},
+    {"name": "B", "components": [{"type": "Test.Probe"}],
+     "children": [{"name": "C", "components": [{"type": "Test.Probe"}]}]},
+    {"name": "D", "active": false, "components": [{"type": "Test.Probe"}]}
+  ]
+})";
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Probe::Journal().clear(); }
+  std::vector<std::string>& journal = Probe::Journal();
+  TestEngine engine{testing_support::RegisterProbe};
+
+  std::ptrdiff_t IndexOf(const std::string& entry) {
+    auto it = std::find(journal.begin(), journal.end(), entry);
+    return it == journal.end() ? -1 : it - journal.begin();
+  }
+};
+
+TEST_F(LifecycleTest, EveryAwakeAndOnEnableOfALoadingSceneComesBeforeAnyStart) {
+  engine.LoadScene("life", kScene);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
+                                               "C.Awake", "C.OnEnable"}));
+  engine.Frames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
+                                               "C.Awake", "C.OnEnable", "A.Start", "B.Start",
+                                               "C.Start", "A.Update", "B.Update", "C.Update"}));
+}
+
+TEST_F(LifecycleTest, AnInactiveObjectWakesWhenActivatedAndStartsBeforeItsFirstUpdate) {
+  platform::Scene& scene = engine.LoadScene("life", kScene);
+  engine.Frames(1);
+  EXPECT_EQ(IndexOf("D.Awake"), -1);
+  scene.Find("D")->SetActive(true);
+  EXPECT_GE(IndexOf("D.OnEnable"), 0);
+  EXPECT_EQ(IndexOf("D.Start"), -1);
+  engine.Frames(1);
+  EXPECT_LT(IndexOf("D.Start"), IndexOf("D.Update"));
+}
+
+TEST_F(LifecycleTest, FieldsAreSetBeforeAwakeAndReferencesResolveForward) {
+  platform::Scene& scene = engine.LoadScene("life", kScene);
+  auto* a = scene.Find("A")->GetComponent<Probe>();
+  auto* b = scene.Find("B")->GetComponent<Probe>();
+  EXPECT_EQ(a->buddy, b);
+}
+
+platform::Routine CountFrames(Probe& probe) {
+  for (;;) {
+    co_await platform::NextFrame{};
+    probe.Note("Tick");
+  }
+}
+
+TEST_F(LifecycleTest, ADestroyedComponentIsNeverCalledAgain) {
+  platform::Scene& scene = engine.LoadScene("life", kScene);
+  Probe* b = scene.Find("B")->GetComponent<Probe>();
+  Probe* a = scene.Find("A")->GetComponent<Probe>();
+  platform::Event<> event;
+  event.Subscribe<&Probe::Poke>(*b);
+  a->onPoke.AddListener<&Probe::Poke>(*b);
+  b->StartRoutine(CountFrames(*b));
+  engine.Frames(1);
+
+  scene.Destroy(*scene.Find("B"));
+  engine.Frames(1);  // destroyed at the end of this frame
+  journal.clear();
+  event.Raise();
+  a->onPoke.Invoke();
+  engine.Frames(3);
+  for (const std::string& entry : journal) {
+    EXPECT_FALSE(entry.starts_with("B.") || entry.starts_with("C.")) << entry;
+  }
+  EXPECT_EQ(scene.Find("B"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestructionRunsOnDisableThenOnDestroy) {
+  platform::Scene& scene = engine.LoadScene("life", kScene);
+  engine.Frames(1);
+  journal.clear();
+  scene.Destroy(*scene.Find("B"));
+  EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
+  engine.Frames(1);
+  EXPECT_LT(IndexOf("B.OnDisable"), IndexOf("B.OnDestroy"));
+  EXPECT_LT(IndexOf("C.OnDisable"), IndexOf("C.OnDestroy"));
+  EXPECT_EQ(IndexOf("D.OnDestroy"), -1) << "D never woke";
+}
+
+TEST_F(LifecycleTest, ReloadingTearsTheOldSceneDownBeforeTheNewOneWakes) {
+  engine.LoadScene("life", kScene);
+  engine.Frames(1);
+  journal.clear();
+  engine.Engine().Scenes().RequestLoad("life");
+  engine.Frames(1);
+  const auto lastDestroy = IndexOf("C.OnDestroy");
+  const auto firstAwake = IndexOf("A.Awake");
+  ASSERT_GE(lastDestroy, 0);
+  EXPECT_LT(lastDestroy, firstAwake);
+}
+
+}  // namespace

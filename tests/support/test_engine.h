@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/engine.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+// An engine on a temporary asset root, with the types the test registers.
+class TestEngine {
+ public:
+  explicit TestEngine(const std::function<void(platform::TypeRegistry&)>& registerTypes = {},
+                      std::uint64_t seed = 1)
+      : engine_(std::make_unique<platform::Engine>(platform::EngineOptions{assets_.Path(), seed})) {
+    if (registerTypes) registerTypes(engine_->Registry());
+  }
+
+  platform::Engine& Engine() { return *engine_; }
+  const TempDir& Assets() const { return assets_; }
+
+  // Writes scenes/<name>.json and makes it the active scene.
+  platform::Scene& LoadScene(const std::string& name, const std::string& json) {
+    assets_.Write("scenes/" + name + ".json", json);
+    return engine_->Scenes().Load(name);
+  }
+
+  // Frames of the headless main loop, 1/60 s each.
+  void Frames(int count, double seconds = 1.0 / 60.0) {
+    for (int i = 0; i < count; ++i) engine_->Frame(seconds);
+  }
+
+ private:
+  TempDir assets_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace testing_support
