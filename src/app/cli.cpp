@@ -4,17 +4,96 @@
 
 #include <iostream>
 
+#include "app/asset_root.h"
+#include "app/check_assets.h"
+#include "app/headless.h"
+#include "app/register_types.h"
+#include "platform/app/engine.h"
+#include "platform/core/errors.h"
+
 namespace quillop::app {
 
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+struct PlayOptions {
+  bool headless = false;
+  bool window = false;
+  bool tui = false;
+  std::string scene = "demo";
+  int frames = 600;
+  std::string log;
+  std::uint64_t seed = 0;
+  std::string assets;
+};
+
+int Play(const PlayOptions& options, const char* argv0) {
+  if (!options.headless) {
+    std::cerr << "quillop: this build has no window or terminal frontend yet; "
+                 "run `quillop play --headless`\n";
+    return kFailure;
+  }
+  platform::Engine engine(platform::EngineOptions{FindAssetRoot(options.assets, argv0), options.seed});
+  RegisterAllTypes(engine.Registry());
+  if (!options.log.empty()) engine.Log().Open(options.log);
+  RunHeadless(engine, HeadlessOptions{options.scene, options.frames});
+  return kDone;
+}
+
+}  // namespace
+
 int RunCommandLine(int argc, char** argv) {
-  CLI::App cli{"Quillop: a stand-up comedy game", "quillop"};
+  CLI::App cli{"Quillop: a stand-up comedy game.", "quillop"};
   cli.set_version_flag("--version", std::string("quillop ") + QUILLOP_VERSION);
+  cli.require_subcommand(0, 1);
+
+  PlayOptions play;
+  CLI::App* playCommand = cli.add_subcommand("play", "Play the game");
+  auto* modes = playCommand->add_option_group("frontend");
+  modes->add_flag("--headless", play.headless, "No window and no sound: virtual time, as fast as the CPU goes");
+  modes->add_flag("--window", play.window, "In a window");
+  modes->add_flag("--tui", play.tui, "In this terminal");
+  modes->require_option(0, 1);
+  playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
+  playCommand->add_option("--frames", play.frames, "Headless: how many frames to play")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  playCommand->add_option("--log", play.log, "Write the play log (JSON Lines) to FILE, or - for standard output");
+  playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")->capture_default_str();
+  playCommand->add_option("--assets", play.assets, "The game's data folder");
+
+  std::string checkRoot;
+  CLI::App* checkCommand = cli.add_subcommand("check-assets", "Check every scene and data file without playing");
+  checkCommand->add_option("--assets", checkRoot, "The game's data folder");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e) == 0 ? 0 : 2;
+    return cli.exit(e) == 0 ? kDone : kBadUsage;
   }
-  return 0;
+
+  try {
+    if (*playCommand) return Play(play, argv[0]);
+    if (*checkCommand) {
+      const auto root = FindAssetRoot(checkRoot, argv[0]);
+      return CheckAssets(root, std::cout, std::cerr) == 0 ? kDone : kBadUsage;
+    }
+    std::cerr << "quillop: this build has no window or terminal frontend yet; "
+                 "run `quillop play --headless`\n";
+    return kFailure;
+  } catch (const platform::DataError& e) {
+    std::cerr << "quillop: " << e.what() << '\n';
+    return kBadUsage;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "quillop: " << e.what() << '\n';
+    return kBadUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "quillop: " << e.what() << '\n';
+    return kFailure;
+  }
 }
 
 }  // namespace quillop::app

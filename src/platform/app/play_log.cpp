@@ -28,7 +28,11 @@ void PlayLog::Open(const std::string& path) {
 
 void PlayLog::Write(std::string_view event, const nlohmann::json& fields) {
   if (!out_) return;
-  nlohmann::json line = {{"event", event}, {"level", level_}, {"t", std::round(clock_.Time() * 1000.0) / 1000.0}};
+  // Ordered, so every line begins with event, level and time.
+  nlohmann::ordered_json line;
+  line["event"] = event;
+  line["level"] = level_;
+  line["t"] = std::round(clock_.Time() * 1000.0) / 1000.0;
   if (fields.is_object()) {
     for (const auto& item : fields.items()) line[item.key()] = item.value();
   }

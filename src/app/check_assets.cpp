@@ -1,0 +1,60 @@
+#include "app/check_assets.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/register_types.h"
+#include "platform/app/engine.h"
+
+namespace quillop::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Asset files by path relative to the root, without ".json", in a stable order.
+std::vector<std::string> JsonFilesUnder(const fs::path& root) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (ec) break;
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    std::string relative = fs::relative(it->path(), root).generic_string();
+    relative.erase(relative.size() - 5);
+    files.push_back(std::move(relative));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors) {
+  platform::Engine engine(platform::EngineOptions{root, 0});
+  RegisterAllTypes(engine.Registry());
+  int broken = 0;
+  int scenes = 0;
+  int assets = 0;
+  for (const std::string& file : JsonFilesUnder(root)) {
+    try {
+      if (file.starts_with("scenes/")) {
+        ++scenes;
+        // Built, never woken: nothing of the scene runs.
+        engine.Loader().Load(file.substr(7), engine.GetClock());
+      } else {
+        ++assets;
+        engine.Assets().Load(file);
+      }
+    } catch (const std::exception& e) {
+      ++broken;
+      errors << e.what() << '\n';
+    }
+  }
+  report << "checked " << scenes << " scenes and " << assets << " data assets: "
+         << (broken == 0 ? "all good" : std::to_string(broken) + " broken") << '\n';
+  return broken;
+}
+
+}  // namespace quillop::app

@@ -1,0 +1,13 @@
+#include "app/register_types.h"
+
+#include "app/demo/register_demo.h"
+#include "framework/core/register_core.h"
+
+namespace quillop::app {
+
+void RegisterAllTypes(platform::TypeRegistry& registry) {
+  Zorvik::RegisterCoreTypes(registry);
+  RegisterDemoTypes(registry);
+}
+
+}  // namespace quillop::app

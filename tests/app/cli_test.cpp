@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run_process.h"
+
+namespace {
+
+using testing_support::RunQuillop;
+using testing_support::TempDir;
+
+std::vector<nlohmann::json> ReadLog(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+TEST(CommandLine, VersionAndBadUsage) {
+  const auto version = RunQuillop({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("quillop ")) << version.out;
+  EXPECT_EQ(RunQuillop({"juggle"}).exitCode, 2);
+  EXPECT_EQ(RunQuillop({"play", "--headless", "--frames", "-3"}).exitCode, 2);
+}
+
+TEST(CommandLine, TheDemoSceneShowsTheLifecycleAndARoutineInThePlayLog) {
+  TempDir dir;
+  const auto logFile = dir.Path() / "play.jsonl";
+  const auto run = RunQuillop({"play", "--headless", "--scene", "demo", "--frames", "120", "--log", logFile.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto log = ReadLog(logFile);
+  ASSERT_FALSE(log.empty());
+  for (const auto& line : log) {
+    ASSERT_TRUE(line.contains("event") && line.contains("level") && line.contains("t")) << line;
+  }
+  auto position = [&](const std::string& object, const std::string& call) {
+    auto it = std::find_if(log.begin(), log.end(), [&](const nlohmann::json& l) {
+      return l["event"] == "lifecycle" && l["object"] == object && l["call"] == call;
+    });
+    return it == log.end() ? -1 : static_cast<int>(it - log.begin());
+  };
+  const int firstStart = position("Director", "Start");
+  for (const char* object : {"Director", "Lamp"}) {
+    EXPECT_LT(position(object, "Awake"), firstStart);
+    EXPECT_LT(position(object, "OnEnable"), firstStart);
+    EXPECT_LT(position(object, "Start"), position(object, "Update"));
+  }
+  std::vector<double> routineTimes;
+  for (const auto& line : log) {
+    if (line["event"] == "routine") routineTimes.push_back(line["t"].get<double>());
+  }
+  ASSERT_EQ(routineTimes.size(), 3u);
+  EXPECT_NEAR(routineTimes[1] - routineTimes[0], 1.0, 0.02);
+  EXPECT_NEAR(routineTimes[2] - routineTimes[1], 0.5, 0.02);
+  // The routine's end list switched the lamp off and the curtain on.
+  EXPECT_GT(position("Lamp", "OnDisable"), position("Director", "Start"));
+  EXPECT_GT(position("Curtain", "Awake"), 0);
+}
+
+TEST(CommandLine, TheShippedAssetsPassTheirCheck) {
+  const auto run = RunQuillop({"check-assets"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("all good"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, AMalformedSceneGivesOneLineNamingTheFileAndExitCodeTwo) {
+  TempDir assets;
+  assets.Write("scenes/good.json", R"({"name": "good"})");
+  assets.Write("scenes/broken.json", R"({"name": "broken", "objects": [{"name": )");
+  const auto check = RunQuillop({"check-assets", "--assets", assets.Path().string()});
+  EXPECT_EQ(check.exitCode, 2);
+  EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+  EXPECT_NE(check.err.find("scenes/broken.json"), std::string::npos) << check.err;
+
+  const auto play = RunQuillop({"play", "--headless", "--assets", assets.Path().string(), "--scene", "broken"});
+  EXPECT_EQ(play.exitCode, 2);
+  EXPECT_EQ(std::count(play.err.begin(), play.err.end(), '\n'), 1) << play.err;
+  EXPECT_NE(play.err.find("scenes/broken.json"), std::string::npos) << play.err;
+
+  const auto missing = RunQuillop({"play", "--headless", "--assets", assets.Path().string(), "--scene", "nowhere"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("nowhere"), std::string::npos) << missing.err;
+}
+
+}  // namespace
