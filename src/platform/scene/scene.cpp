@@ -81,24 +81,26 @@ void Scene::RunStarts() {
   pendingStart_.clear();
 }
 
+// In a live scene enabledCalled_ holds exactly when the component is active and enabled;
+// testing it here keeps the frame loop to two flags and the call.
 void Scene::FixedUpdate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) ComponentCalls::FixedUpdate(*c);
+    if (c && c->enabledCalled_ && c->started_) ComponentCalls::FixedUpdate(*c);
   }
 }
 
 void Scene::Update() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) ComponentCalls::Update(*c);
+    if (c && c->enabledCalled_ && c->started_) ComponentCalls::Update(*c);
   }
 }
 
 void Scene::LateUpdate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) ComponentCalls::LateUpdate(*c);
+    if (c && c->enabledCalled_ && c->started_) ComponentCalls::LateUpdate(*c);
   }
 }
 
