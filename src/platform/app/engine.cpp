@@ -16,6 +16,7 @@ Engine::Engine(EngineOptions options)
       log_(clock_),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
+  quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
   current = this;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data/scene_loader.h"
 #include "platform/data/type_registry.h"
 #include "platform/random/random.h"
+#include "platform/render/quality_settings.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
@@ -18,6 +19,7 @@ namespace platform {
 struct EngineOptions {
   std::filesystem::path assetRoot;
   std::uint64_t seed = 0;
+  int graphicsMemoryMB = QualitySettings::kDefaultGraphicsMemoryMB;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -42,6 +44,7 @@ class Engine {
   SceneLoader& Loader() { return loader_; }
   SceneManager& Scenes() { return scenes_; }
   PlayLog& Log() { return log_; }
+  QualitySettings& Quality() { return quality_; }
 
   // One frame of the main loop that took `realSeconds`: starts, fixed steps, updates,
   // routines, late updates, end-of-frame destruction, then a requested scene load.
@@ -56,6 +59,7 @@ class Engine {
   AssetDatabase assets_;
   SceneLoader loader_;
   PlayLog log_;
+  QualitySettings quality_;
   SceneManager scenes_;
 };
 

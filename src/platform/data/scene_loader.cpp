@@ -266,11 +266,11 @@ std::string SceneLoader::ScenePath(std::string_view name) {
 std::unique_ptr<Scene> SceneLoader::Load(std::string_view name, const Clock& clock) {
   const std::string file = ScenePath(name);
   if (!resources_.Exists(file)) throw DataError(file + ": no such scene \"" + std::string(name) + "\"");
-  return Build(ReadJsonFile(resources_, file), file, clock);
+  return Build(ReadJsonFile(resources_, file), file, std::string(name), clock);
 }
 
 std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const std::string& file,
-                                          const Clock& clock) {
+                                          const std::string& name, const Clock& clock) {
   LoadContext context(file, registry_, &assets_);
   if (!document.is_object()) context.Fail("expected a scene object {\"name\", \"objects\"}");
   for (const auto& item : document.items()) {
@@ -280,12 +280,11 @@ std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const 
       context.Fail("unknown key \"" + key + "\" (known: name, objects)");
     }
   }
-  std::string name;
-  {
-    auto it = document.find("name");
-    if (it == document.end()) context.Fail("a scene needs a \"name\"");
+  if (auto it = document.find("name"); it != document.end()) {
     auto scope = context.Key("name");
-    ReadValue(*it, name, context);
+    std::string given;
+    ReadValue(*it, given, context);
+    if (given != name) context.Fail("the scene is named \"" + given + "\" but its file is " + file);
   }
   auto scene = std::make_unique<Scene>(name, clock);
   context.SetScene(scene.get());

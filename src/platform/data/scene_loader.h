@@ -19,6 +19,8 @@ class TypeRegistry;
 
 // Builds scenes and template clones from their JSON data. A scene file is
 //   {"name": "stage", "objects": [object, ...]}
+// where the name, if given, is the file's own (scenes/stage.json), the name the scene is
+// loaded and reloaded by.
 // and an object is
 //   {"name": "Comedian", "tag": "Player", "layer": 3, "active": false,
 //    "position": [0, 0, 2], "rotation": [0, 180, 0], "scale": [1, 1, 1],
@@ -38,9 +40,9 @@ class SceneLoader {
 
   // The scene file "scenes/<name>.json", built but not yet live (see Scene::Activate).
   std::unique_ptr<Scene> Load(std::string_view name, const Clock& clock);
-  // Builds a scene from a document already read; `file` names it in errors.
+  // Builds the scene `name` from a document already read; `file` names it in errors.
   std::unique_ptr<Scene> Build(const nlohmann::json& document, const std::string& file,
-                               const Clock& clock);
+                               const std::string& name, const Clock& clock);
 
   // Clones a template into a scene, under `parent` when given. In a live scene the clone
   // wakes (Awake, OnEnable) before this returns, with its fields already set.
