@@ -51,7 +51,9 @@ class OtherEmpty : public platform::Component {
 };
 
 void BM_Frame200Components(benchmark::State& state) {
-  platform::Engine engine(platform::EngineOptions{".", 0});
+  platform::EngineOptions options;
+  options.assetRoot = ".";
+  platform::Engine engine(std::move(options));
   auto scene = std::make_unique<platform::Scene>("bench", engine.GetClock());
   for (int i = 0; i < 200; ++i) {
     platform::GameObject& object = scene->CreateObject("o");

@@ -6,6 +6,7 @@
 
 #include "app/register_types.h"
 #include "platform/app/engine.h"
+#include "platform/physics/bullet_backend.h"
 
 namespace quillop::app {
 
@@ -32,7 +33,10 @@ std::vector<std::string> JsonFilesUnder(const fs::path& root) {
 }  // namespace
 
 int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors) {
-  platform::Engine engine(platform::EngineOptions{root, 0});
+  platform::EngineOptions options;
+  options.assetRoot = root;
+  options.makePhysics = platform::CreateBulletPhysicsWorld;
+  platform::Engine engine(std::move(options));
   RegisterAllTypes(engine.Registry());
   int broken = 0;
   int scenes = 0;

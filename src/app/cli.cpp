@@ -9,6 +9,7 @@
 #include "app/headless.h"
 #include "app/register_types.h"
 #include "platform/app/engine.h"
+#include "platform/physics/bullet_backend.h"
 #include "platform/core/errors.h"
 
 namespace quillop::app {
@@ -36,7 +37,11 @@ int Play(const PlayOptions& options, const char* argv0) {
                  "run `quillop play --headless`\n";
     return kFailure;
   }
-  platform::Engine engine(platform::EngineOptions{FindAssetRoot(options.assets, argv0), options.seed});
+  platform::EngineOptions engineOptions;
+  engineOptions.assetRoot = FindAssetRoot(options.assets, argv0);
+  engineOptions.seed = options.seed;
+  engineOptions.makePhysics = platform::CreateBulletPhysicsWorld;
+  platform::Engine engine(std::move(engineOptions));
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
   RunHeadless(engine, HeadlessOptions{options.scene, options.frames});

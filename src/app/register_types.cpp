@@ -2,10 +2,12 @@
 
 #include "app/demo/register_demo.h"
 #include "framework/core/register_core.h"
+#include "platform/data/register_platform.h"
 
 namespace quillop::app {
 
 void RegisterAllTypes(platform::TypeRegistry& registry) {
+  platform::RegisterPlatformTypes(registry);
   Zorvik::RegisterCoreTypes(registry);
   RegisterDemoTypes(registry);
 }

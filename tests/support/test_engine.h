@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/app/engine.h"
+#include "platform/physics/bullet_backend.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -14,7 +15,7 @@ class TestEngine {
  public:
   explicit TestEngine(const std::function<void(platform::TypeRegistry&)>& registerTypes = {},
                       std::uint64_t seed = 1)
-      : engine_(std::make_unique<platform::Engine>(platform::EngineOptions{assets_.Path(), seed})) {
+      : engine_(std::make_unique<platform::Engine>(Options(assets_.Path(), seed))) {
     if (registerTypes) registerTypes(engine_->Registry());
   }
 
@@ -33,6 +34,14 @@ class TestEngine {
   }
 
  private:
+  static platform::EngineOptions Options(const std::filesystem::path& root, std::uint64_t seed) {
+    platform::EngineOptions options;
+    options.assetRoot = root;
+    options.seed = seed;
+    options.makePhysics = platform::CreateBulletPhysicsWorld;
+    return options;
+  }
+
   TempDir assets_;
   std::unique_ptr<platform::Engine> engine_;
 };

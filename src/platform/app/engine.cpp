@@ -14,6 +14,7 @@ Engine::Engine(EngineOptions options)
       assets_(resources_, registry_),
       loader_(resources_, registry_, assets_),
       log_(clock_),
+      physics_(options.makePhysics ? options.makePhysics() : nullptr),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
   quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
@@ -36,7 +37,10 @@ void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
   if (Scene* scene = scenes_.ActiveScene()) {
     scene->RunStarts();
-    while (clock_.ConsumeFixedStep()) scene->FixedUpdate();
+    while (clock_.ConsumeFixedStep()) {
+      if (physics_.World()) physics_.SyncTransforms();
+      scene->FixedUpdate();
+    }
     scene->Update();
     scene->TickRoutines();
     scene->LateUpdate();

@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/app/play_log.h"
 #include "platform/data/asset_database.h"
 #include "platform/data/scene_loader.h"
 #include "platform/data/type_registry.h"
+#include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
@@ -20,6 +23,8 @@ struct EngineOptions {
   std::filesystem::path assetRoot;
   std::uint64_t seed = 0;
   int graphicsMemoryMB = QualitySettings::kDefaultGraphicsMemoryMB;
+  // The collision world's backend; none runs the engine without physics.
+  std::function<std::unique_ptr<PhysicsWorld>()> makePhysics;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -45,8 +50,11 @@ class Engine {
   SceneManager& Scenes() { return scenes_; }
   PlayLog& Log() { return log_; }
   QualitySettings& Quality() { return quality_; }
+  Screen& GetScreen() { return screen_; }
+  PhysicsSystem& Physics() { return physics_; }
 
-  // One frame of the main loop that took `realSeconds`: starts, fixed steps, updates,
+  // One frame of the main loop that took `realSeconds`: starts, fixed steps (with the
+  // physics bodies moved to their objects first), updates,
   // routines, late updates, end-of-frame destruction, then a requested scene load.
   void Frame(double realSeconds);
 
@@ -60,6 +68,8 @@ class Engine {
   SceneLoader loader_;
   PlayLog log_;
   QualitySettings quality_;
+  Screen screen_;
+  PhysicsSystem physics_;
   SceneManager scenes_;
 };
 

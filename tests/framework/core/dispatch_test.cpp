@@ -54,8 +54,8 @@ TEST(TriggerListener, RelaysContactsWithBodiesOfItsTagOnly) {
       "onExit": [{"target": "Sink", "component": "Test.Probe", "method": "Say", "arg": "out"}]}}]},
     {"name": "Hero", "tag": "Player"},
     {"name": "Rock", "tag": "Obstacle"}]})");
-  auto& hero = scene.Find("Hero")->AddComponent<platform::Collider>();
-  auto& rock = scene.Find("Rock")->AddComponent<platform::Collider>();
+  auto& hero = scene.Find("Hero")->AddComponent<platform::SphereCollider>();
+  auto& rock = scene.Find("Rock")->AddComponent<platform::SphereCollider>();
   auto* gate = scene.Find("Gate")->GetComponent<Zorvik::TriggerListener>();
   platform::GameObject* payloadObject = nullptr;
   struct Catch {

@@ -7,6 +7,10 @@
 #include "framework/core/number_to_string.h"
 #include "framework/core/utils.h"
 #include "framework/core/vector_extensions.h"
+#include "platform/data/register_platform.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -90,6 +94,35 @@ TEST(NumberToString, AnInstanceCachesItsTextsAndReturnsTheSameObject) {
   EXPECT_EQ(small.GetNumberToString(4), "");
   EXPECT_EQ(small.GetNumberToString(-1), "");
   EXPECT_THROW(NumberToString(-2), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Utils, TryGetPointHitsTheFirstColliderOnTheMaskedLayersThroughTheScreenPoint) {
+  testing_support::TestEngine engine{platform::RegisterPlatformTypes};
+  // The camera looks down +z from the origin; two boxes lie ahead in the middle of the view,
+  // the near one on layer 3 and the far one on layer 0.
+  platform::Scene& scene = engine.LoadScene("ray", R"({"name": "ray", "objects": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "Near", "layer": 3, "position": [0, 0, 5], "components": [{"type": "BoxCollider"}]},
+    {"name": "Far", "position": [0, 0, 10], "components": [{"type": "BoxCollider", "fields": {"size": [4, 4, 1]}}]}]})");
+  const auto* camera = scene.Find("Camera")->GetComponent<platform::Camera>();
+  const platform::Vec2 centre{270, 480};
+
+  platform::SceneHit hit;
+  ASSERT_TRUE(Utils::TryGetPoint(hit, centre, ~0u, camera));
+  EXPECT_EQ(&hit.collider->GetGameObject(), scene.Find("Near"));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_EQ(hit.transform, &scene.Find("Near")->GetTransform());
+
+  ASSERT_TRUE(Utils::TryGetPoint(hit, centre, 1u << 0, camera));
+  EXPECT_EQ(&hit.collider->GetGameObject(), scene.Find("Far"));
+
+  EXPECT_FALSE(Utils::TryGetPoint(hit, centre, 1u << 5, camera)) << "nothing on layer 5";
+  EXPECT_FALSE(Utils::TryGetPoint(hit, {5, 5}, ~0u, camera)) << "nothing at the corner";
+  EXPECT_THROW(Utils::TryGetPoint(hit, centre, ~0u, nullptr), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/physics/ray.h"
+#include "platform/render/camera_projection.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+// A perspective camera at its object's placement, looking along the object's forward axis,
+// drawing into the whole screen.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+
+  CameraParams Params() const;
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  // The ray from the camera through a screen point in pixels (x right, y up from the bottom).
+  Ray ScreenPointToRay(Vec3 screen) const;
+};
+
+}  // namespace platform
