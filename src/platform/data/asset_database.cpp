@@ -33,7 +33,13 @@ std::shared_ptr<DataAsset> AssetDatabase::Load(std::string_view path) {
 
 std::shared_ptr<DataAsset> AssetDatabase::Read(const std::string& path) {
   const std::string file = path + ".json";
-  if (!resources_.Exists(file)) throw DataError(file + ": no such asset");
+  bool exists = false;
+  try {
+    exists = resources_.Exists(file);
+  } catch (const std::invalid_argument& refused) {
+    throw DataError(refused.what());
+  }
+  if (!exists) throw DataError(file + ": no such asset");
   auto document = std::make_shared<nlohmann::json>(ReadJsonFile(resources_, file));
   LoadContext context(file, registry_, this);
   if (!document->is_object()) context.Fail("expected an object");
