@@ -2,6 +2,7 @@
 
 #include "app/demo/register_demo.h"
 #include "framework/core/register_core.h"
+#include "framework/flow/register_flow.h"
 #include "platform/data/register_platform.h"
 
 namespace quillop::app {
@@ -9,6 +10,7 @@ namespace quillop::app {
 void RegisterAllTypes(platform::TypeRegistry& registry) {
   platform::RegisterPlatformTypes(registry);
   Zorvik::RegisterCoreTypes(registry);
+  Zorvik::RegisterFlowTypes(registry);
   RegisterDemoTypes(registry);
 }
 

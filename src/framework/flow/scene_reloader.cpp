@@ -1,0 +1,12 @@
+#include "framework/flow/scene_reloader.h"
+
+#include "platform/app/engine.h"
+
+namespace Zorvik {
+
+void SceneLoader::Reload() {
+  platform::SceneManager& scenes = platform::Engine::Current().Scenes();
+  if (platform::Scene* active = scenes.ActiveScene()) scenes.RequestLoad(active->Name());
+}
+
+}  // namespace Zorvik
