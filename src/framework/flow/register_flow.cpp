@@ -2,6 +2,7 @@
 
 #include "framework/flow/game_state_manager.h"
 #include "framework/flow/game_window.h"
+#include "framework/flow/request_review_manager.h"
 #include "framework/flow/scene_reloader.h"
 #include "framework/flow/time_manager.h"
 #include "platform/data/registration.h"
@@ -35,6 +36,9 @@ void RegisterFlowTypes(platform::TypeRegistry& registry) {
       .Method<&SlowMotionAction::Execute>("Execute");
   RegisterComponent<SetFramerateTarget>(registry).Field("frameTarget", &SetFramerateTarget::frameTarget);
   RegisterComponent<QualityHelper>(registry);
+  RegisterComponent<RequestReviewManager>(registry)
+      .Field("minLevel", &RequestReviewManager::minLevel)
+      .Method<&RequestReviewManager::Request>("Request");
 }
 
 }  // namespace Zorvik

@@ -15,6 +15,7 @@ Engine::Engine(EngineOptions options)
       loader_(resources_, registry_, assets_),
       log_(clock_),
       physics_(options.makePhysics ? options.makePhysics() : nullptr),
+      store_(options.makeStore ? options.makeStore() : nullptr),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
   quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
@@ -32,6 +33,11 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::TryCurrent() { return current; }
+
+KeyValueStore& Engine::Store() {
+  if (!store_) throw std::logic_error("the engine runs without a key-value store");
+  return *store_;
+}
 
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);

@@ -15,6 +15,7 @@
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 #include "platform/time/clock.h"
 
 namespace platform {
@@ -25,6 +26,8 @@ struct EngineOptions {
   int graphicsMemoryMB = QualitySettings::kDefaultGraphicsMemoryMB;
   // The collision world's backend; none runs the engine without physics.
   std::function<std::unique_ptr<PhysicsWorld>()> makePhysics;
+  // The key-value store's backend; none runs the engine without stored data.
+  std::function<std::unique_ptr<KeyValueStore>()> makeStore;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -52,6 +55,8 @@ class Engine {
   QualitySettings& Quality() { return quality_; }
   Screen& GetScreen() { return screen_; }
   PhysicsSystem& Physics() { return physics_; }
+  // The player's stored data; an exception when the engine runs without a store.
+  KeyValueStore& Store();
 
   // One frame of the main loop that took `realSeconds`: starts, fixed steps (with the
   // physics bodies moved to their objects first), updates,
@@ -70,6 +75,7 @@ class Engine {
   QualitySettings quality_;
   Screen screen_;
   PhysicsSystem physics_;
+  std::unique_ptr<KeyValueStore> store_;
   SceneManager scenes_;
 };
 
