@@ -3,6 +3,7 @@
 #include "app/demo/register_demo.h"
 #include "framework/core/register_core.h"
 #include "framework/flow/register_flow.h"
+#include "game/register_game.h"
 #include "platform/data/register_platform.h"
 
 namespace quillop::app {
@@ -11,6 +12,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   platform::RegisterPlatformTypes(registry);
   Zorvik::RegisterCoreTypes(registry);
   Zorvik::RegisterFlowTypes(registry);
+  Zorvik::Quillop::RegisterGameTypes(registry);
   RegisterDemoTypes(registry);
 }
 
