@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Player data kept between runs: 32-bit integers and texts by key, like a phone's
+// player-preferences store. A key holds one type at a time; writing the other type
+// replaces it. A store is used from one thread.
+namespace platform {
+
+enum class StoredType { Int, Text };
+
+struct StoredEntry {
+  std::string key;
+  StoredType type = StoredType::Int;
+  int intValue = 0;        // meaningful when type is Int
+  std::string textValue;   // meaningful when type is Text
+
+  friend bool operator==(const StoredEntry&, const StoredEntry&) = default;
+};
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+
+  // A key holding text reads as the default.
+  virtual int GetInt(std::string_view key, int defaultValue) const = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+
+  // A key holding an integer reads as the default.
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  // Adds delta to the integer under key (or to defaultValue when the key is missing
+  // or holds text), stores the sum and returns it. The sum saturates at INT_MIN and
+  // INT_MAX. Atomic: concurrent adders sharing the store's file lose no update.
+  virtual int AddInt(std::string_view key, int delta, int defaultValue) = 0;
+
+  // Deleting a missing key does nothing.
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  // Every entry, sorted by key (bytewise).
+  virtual std::vector<StoredEntry> List() const = 0;
+
+  // Picks up writes made by other processes since this store last read or wrote
+  // its file. Cheap when nothing changed.
+  virtual void Refresh() = 0;
+};
+
+}  // namespace platform
