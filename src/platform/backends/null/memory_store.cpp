@@ -1,0 +1,34 @@
+#include "platform/backends/null/memory_store.h"
+
+#include "platform/store/saturating_add.h"
+
+namespace platform {
+
+bool MemoryStore::HasKey(std::string_view key) const { return entries_.Contains(key); }
+
+int MemoryStore::GetInt(std::string_view key, int defaultValue) const { return entries_.GetInt(key, defaultValue); }
+
+void MemoryStore::SetInt(std::string_view key, int value) { entries_.SetInt(key, value); }
+
+std::string MemoryStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return entries_.GetString(key, defaultValue);
+}
+
+void MemoryStore::SetString(std::string_view key, std::string_view value) { entries_.SetString(key, value); }
+
+int MemoryStore::AddInt(std::string_view key, int delta, int defaultValue) {
+  const int sum = SaturatingAdd(entries_.GetInt(key, defaultValue), delta);
+  entries_.SetInt(key, sum);
+  return sum;
+}
+
+void MemoryStore::DeleteKey(std::string_view key) { entries_.Erase(key); }
+
+void MemoryStore::DeleteAll() { entries_.Clear(); }
+
+std::vector<StoredEntry> MemoryStore::List() const { return entries_.List(); }
+
+// Nothing outside this object can write to it.
+void MemoryStore::Refresh() {}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/backends/sqlite/sqlite_store.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/backends/sqlite/corrupt_store.h"
+#include "platform/backends/sqlite/directory_lock.h"
+#include "platform/backends/sqlite/prefs_database.h"
+#include "platform/store/data_dir.h"
+#include "platform/store/entry_map.h"
+#include "platform/store/saturating_add.h"
+
+namespace platform {
+
+namespace {
+
+// The file is there but is no database of ours to read: kept aside, not reported.
+bool IsDamage(const sqlite::SqliteError& error) {
+  return error.Code() == SQLITE_NOTADB || error.Code() == SQLITE_CORRUPT;
+}
+
+}  // namespace
+
+struct SqliteStore::State {
+  explicit State(const std::filesystem::path& dataDir);
+
+  void Open();
+  // Opens the file, or returns SQLite's code for the damage that keeps it from opening.
+  // Other failures throw.
+  std::optional<int> OpenUnlessDamaged();
+  // Reloads the mirror inside a read transaction, so the version and the rows agree.
+  void Reload();
+
+  std::filesystem::path file;
+  std::unique_ptr<sqlite::PrefsDatabase> db;
+  EntryMap mirror;
+  std::int64_t dataVersion = 0;
+};
+
+SqliteStore::State::State(const std::filesystem::path& dataDir) : file(dataDir / "prefs.db") {
+  EnsureDir(dataDir);
+  // Opening holds the folder's lock. Processes that start together would otherwise
+  // race to create the file and switch it to WAL, a race SQLite reports as "database
+  // is locked" without waiting; and only one of them may move a damaged file aside,
+  // the others then find its fresh store.
+  const sqlite::DirectoryLock lock(dataDir);
+  const std::optional<int> damage = OpenUnlessDamaged();
+  if (!damage) return;
+  const std::filesystem::path kept = sqlite::MoveCorruptStoreAside(file);
+  std::fprintf(stderr,
+               "warning: store file '%s' is not a usable database (%s); kept it as '%s' and started a fresh store\n",
+               file.c_str(), sqlite3_errstr(*damage), kept.c_str());
+  Open();
+}
+
+std::optional<int> SqliteStore::State::OpenUnlessDamaged() {
+  if (!sqlite::HasDatabaseHeader(file)) return SQLITE_NOTADB;
+  try {
+    Open();
+    return std::nullopt;
+  } catch (const sqlite::SqliteError& error) {
+    if (!IsDamage(error)) throw;
+    db.reset();
+    return error.Code();
+  }
+}
+
+void SqliteStore::State::Open() {
+  db.reset();
+  db = std::make_unique<sqlite::PrefsDatabase>(file);
+  Reload();
+  db->CheckpointOnClose();
+}
+
+void SqliteStore::State::Reload() {
+  db->BeginRead();
+  try {
+    dataVersion = db->DataVersion();
+    db->LoadInto(mirror);
+    db->Commit();
+  } catch (...) {
+    db->Rollback();
+    throw;
+  }
+}
+
+// BEGIN IMMEDIATE, then the mirror brought up to date with what other processes
+// committed, so a read-modify-write sees the latest value. Rolls back unless committed.
+class SqliteStore::WriteTransaction {
+ public:
+  explicit WriteTransaction(State& state) : state_(state) {
+    state_.db->BeginWrite();
+    try {
+      const std::int64_t version = state_.db->DataVersion();
+      if (version != state_.dataVersion) {
+        state_.db->LoadInto(state_.mirror);
+        state_.dataVersion = version;
+      }
+    } catch (...) {
+      state_.db->Rollback();
+      throw;
+    }
+  }
+  ~WriteTransaction() {
+    if (!committed_) state_.db->Rollback();
+  }
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+  void Commit() {
+    state_.db->Commit();
+    committed_ = true;
+  }
+
+ private:
+  State& state_;
+  bool committed_ = false;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : state_(std::make_unique<State>(dataDir)) {}
+
+SqliteStore::~SqliteStore() = default;
+
+const std::filesystem::path& SqliteStore::File() const { return state_->file; }
+
+bool SqliteStore::HasKey(std::string_view key) const { return state_->mirror.Contains(key); }
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+  return state_->mirror.GetInt(key, defaultValue);
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return state_->mirror.GetString(key, defaultValue);
+}
+
+std::vector<StoredEntry> SqliteStore::List() const { return state_->mirror.List(); }
+
+// The mirror changes only after the commit succeeded, so a failed write leaves it
+// equal to the file.
+void SqliteStore::SetInt(std::string_view key, int value) {
+  WriteTransaction transaction(*state_);
+  state_->db->PutInt(key, value);
+  transaction.Commit();
+  state_->mirror.SetInt(key, value);
+}
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  WriteTransaction transaction(*state_);
+  state_->db->PutText(key, value);
+  transaction.Commit();
+  state_->mirror.SetString(key, value);
+}
+
+int SqliteStore::AddInt(std::string_view key, int delta, int defaultValue) {
+  WriteTransaction transaction(*state_);
+  const int sum = SaturatingAdd(state_->mirror.GetInt(key, defaultValue), delta);
+  state_->db->PutInt(key, sum);
+  transaction.Commit();
+  state_->mirror.SetInt(key, sum);
+  return sum;
+}
+
+void SqliteStore::DeleteKey(std::string_view key) {
+  WriteTransaction transaction(*state_);
+  state_->db->Delete(key);
+  transaction.Commit();
+  state_->mirror.Erase(key);
+}
+
+void SqliteStore::DeleteAll() {
+  WriteTransaction transaction(*state_);
+  state_->db->DeleteAll();
+  transaction.Commit();
+  state_->mirror.Clear();
+}
+
+void SqliteStore::Refresh() {
+  if (state_->db->DataVersion() != state_->dataVersion) state_->Reload();
+}
+
+}  // namespace platform
