@@ -7,9 +7,12 @@
 #include "app/asset_root.h"
 #include "app/check_assets.h"
 #include "app/headless.h"
+#include "app/prefs_command.h"
 #include "app/register_types.h"
 #include "platform/app/engine.h"
+#include "platform/backends/sqlite/sqlite_store.h"
 #include "platform/physics/bullet_backend.h"
+#include "platform/store/data_dir.h"
 #include "platform/core/errors.h"
 
 namespace quillop::app {
@@ -29,7 +32,12 @@ struct PlayOptions {
   std::string log;
   std::uint64_t seed = 0;
   std::string assets;
+  std::string dataDir;
 };
+
+std::filesystem::path DataDir(const std::string& given) {
+  return given.empty() ? platform::DefaultDataDir() : std::filesystem::path(given);
+}
 
 int Play(const PlayOptions& options, const char* argv0) {
   if (!options.headless) {
@@ -41,6 +49,11 @@ int Play(const PlayOptions& options, const char* argv0) {
   engineOptions.assetRoot = FindAssetRoot(options.assets, argv0);
   engineOptions.seed = options.seed;
   engineOptions.makePhysics = platform::CreateBulletPhysicsWorld;
+  const std::filesystem::path dataDir = DataDir(options.dataDir);
+  engineOptions.makeStore = [dataDir] {
+    platform::EnsureDir(dataDir);
+    return std::make_unique<platform::SqliteStore>(dataDir);
+  };
   platform::Engine engine(std::move(engineOptions));
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
@@ -69,6 +82,26 @@ int RunCommandLine(int argc, char** argv) {
   playCommand->add_option("--log", play.log, "Write the play log (JSON Lines) to FILE, or - for standard output");
   playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")->capture_default_str();
   playCommand->add_option("--assets", play.assets, "The game's data folder");
+  playCommand->add_option("--data-dir", play.dataDir, "Where the player's data is kept (default: $XDG_DATA_HOME/quillop)");
+
+  PrefsOptions prefs;
+  std::string prefsDataDir;
+  CLI::App* prefsCommand = cli.add_subcommand("prefs", "Show or change the stored player data, as JSON");
+  prefsCommand->add_option("--data-dir", prefsDataDir, "Where the player's data is kept");
+  prefsCommand->require_subcommand(1);
+  prefsCommand->add_subcommand("list", "Every stored key with its type and value")
+      ->callback([&] { prefs.action = "list"; });
+  CLI::App* prefsGet = prefsCommand->add_subcommand("get", "One key's value (its default when not stored)");
+  prefsGet->add_option("KEY", prefs.key)->required();
+  prefsGet->callback([&] { prefs.action = "get"; });
+  CLI::App* prefsSet = prefsCommand->add_subcommand("set", "Store a value: a whole number, or a text for the text keys");
+  prefsSet->add_option("KEY", prefs.key)->required();
+  prefsSet->add_option("VALUE", prefs.value)->required();
+  prefsSet->callback([&] { prefs.action = "set"; });
+  prefsCommand->add_subcommand("reset", "Remove every stored key")->callback([&] { prefs.action = "reset"; });
+  for (CLI::App* sub : prefsCommand->get_subcommands({})) {
+    sub->add_option("--data-dir", prefsDataDir, "Where the player's data is kept");
+  }
 
   std::string checkRoot;
   CLI::App* checkCommand = cli.add_subcommand("check-assets", "Check every scene and data file without playing");
@@ -82,6 +115,10 @@ int RunCommandLine(int argc, char** argv) {
 
   try {
     if (*playCommand) return Play(play, argv[0]);
+    if (*prefsCommand) {
+      RunPrefs(prefs, DataDir(prefsDataDir), std::cout);
+      return kDone;
+    }
     if (*checkCommand) {
       const auto root = FindAssetRoot(checkRoot, argv[0]);
       return CheckAssets(root, std::cout, std::cerr) == 0 ? kDone : kBadUsage;

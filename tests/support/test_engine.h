@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/app/engine.h"
+#include "platform/backends/null/memory_store.h"
 #include "platform/physics/bullet_backend.h"
 #include "support/temp_dir.h"
 
@@ -20,6 +21,7 @@ class TestEngine {
   }
 
   platform::Engine& Engine() { return *engine_; }
+  platform::KeyValueStore& Store() { return engine_->Store(); }
   const TempDir& Assets() const { return assets_; }
 
   // Writes scenes/<name>.json and makes it the active scene.
@@ -39,6 +41,7 @@ class TestEngine {
     options.assetRoot = root;
     options.seed = seed;
     options.makePhysics = platform::CreateBulletPhysicsWorld;
+    options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };
     return options;
   }
 
