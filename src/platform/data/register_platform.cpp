@@ -3,6 +3,9 @@
 #include "platform/data/registration.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets.h"
 
 namespace platform {
 
@@ -23,6 +26,31 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
       .Inherits<Collider>(registry)
       .Field("radius", &CapsuleCollider::radius)
       .Field("height", &CapsuleCollider::height);
+
+  RegisterComponent<Canvas>(registry, "Canvas").Field("size", &Canvas::size);
+  RegisterComponent<RectTransform>(registry, "RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta);
+  RegisterComponent<Image>(registry, "Image").Field("color", &Image::color);
+  RegisterComponent<Text>(registry, "Text")
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("color", &Text::color)
+      .Field("alignment", &Text::alignment);
+  RegisterComponent<Button>(registry, "Button")
+      .Field("interactable", &Button::interactable)
+      .Field("onClick", &Button::onClick)
+      .Method<&Button::Click>("Click");
+  RegisterComponent<Slider>(registry, "Slider")
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect)
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Method<&Slider::SetValue>("SetValue");
 }
 
 }  // namespace platform
