@@ -1,8 +1,10 @@
 #include "platform/data/register_platform.h"
 
 #include "platform/data/registration.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
@@ -26,6 +28,14 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
       .Inherits<Collider>(registry)
       .Field("radius", &CapsuleCollider::radius)
       .Field("height", &CapsuleCollider::height);
+
+  RegisterComponent<Light>(registry, "Light")
+      .Field("type", &Light::type)
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity)
+      .Field("range", &Light::range)
+      .Field("spotAngle", &Light::spotAngle);
+  RegisterComponent<Animator>(registry, "Animator").Field("states", &Animator::states);
 
   RegisterComponent<Canvas>(registry, "Canvas").Field("size", &Canvas::size);
   RegisterComponent<RectTransform>(registry, "RectTransform")

@@ -1,0 +1,100 @@
+#include "platform/animation/animator.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/app/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+std::int32_t Animator::StringToHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<std::int32_t>(hash);
+}
+
+void Animator::Awake() {
+  const Transform& t = GetTransform();
+  restPosition_ = t.LocalPosition();
+  restRotation_ = t.LocalRotation();
+  restScale_ = t.LocalScale();
+}
+
+void Animator::Play(std::string_view stateName) {
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == stateName) {
+      current_ = i;
+      stateTime_ = 0;
+      return;
+    }
+  }
+  throw std::invalid_argument("the animator of \"" + GetGameObject().Path() + "\" has no state \"" +
+                              std::string(stateName) + "\"");
+}
+
+void Animator::Play(std::int32_t stateHash) {
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (StringToHash(states[i].name) == stateHash) {
+      current_ = i;
+      stateTime_ = 0;
+      return;
+    }
+  }
+  throw std::invalid_argument("the animator of \"" + GetGameObject().Path() + "\" has no state with hash " +
+                              std::to_string(stateHash));
+}
+
+const AnimationState* Animator::CurrentState() const {
+  return current_ < states.size() ? &states[current_] : nullptr;
+}
+
+void Animator::Update() {
+  stateTime_ += Engine::Current().GetClock().DeltaTime();
+  Pose();
+}
+
+void Animator::Pose() {
+  const AnimationState* state = CurrentState();
+  const Motion motion = state ? state->motion : Motion::STILL;
+  const float t = stateTime_ * (state ? state->speed : 1.0f);
+  // Eases into each pose over a fifth of a second, so a change of state does not jump.
+  const float in = std::min(1.0f, stateTime_ * 5.0f);
+  Vec3 offset;
+  Vec3 tilt;  // degrees about x, y, z
+  Vec3 scale{1, 1, 1};
+  switch (motion) {
+    case Motion::STILL:
+      break;
+    case Motion::SWAY:
+      tilt.z = 4.0f * std::sin(t * 2.0f);
+      break;
+    case Motion::BOUNCE:
+      offset.y = 0.12f * std::fabs(std::sin(t * 9.0f));
+      tilt.x = -12.0f;
+      break;
+    case Motion::SLUMP:
+      offset.y = -0.08f;
+      scale.y = 0.92f;
+      tilt.x = 10.0f;
+      tilt.y = 14.0f * std::sin(t * 8.0f);
+      break;
+    case Motion::STAND:
+      offset.y = 0.35f + 0.08f * std::fabs(std::sin(t * 6.0f));
+      scale.y = 1.08f;
+      tilt.z = 6.0f * std::sin(t * 6.0f);
+      break;
+    case Motion::TALK:
+      tilt.x = 5.0f * std::sin(t * 7.0f);
+      break;
+  }
+  Transform& transform = GetTransform();
+  transform.SetLocalPosition(restPosition_ + offset * in);
+  transform.SetLocalRotation(restRotation_ * Quat::Euler(tilt * in));
+  transform.SetLocalScale(Scale(restScale_, Vec3{1, 1, 1} + (scale - Vec3{1, 1, 1}) * in));
+}
+
+}  // namespace platform

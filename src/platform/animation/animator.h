@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/data/data_fields.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+// The movements our procedural animation can give a figure, around its rest pose.
+enum class Motion {
+  STILL,    // the rest pose
+  SWAY,     // a slow side-to-side lean: idling
+  BOUNCE,   // quick hops with a backward tilt: laughing
+  SLUMP,    // sunk, head shaking: booing
+  STAND,    // risen tall, arms-up bob: standing and cheering
+  TALK,     // a small nod: speaking
+};
+
+constexpr auto EnumEntries(Motion) {
+  return std::array{EnumEntry<Motion>{"STILL", Motion::STILL}, EnumEntry<Motion>{"SWAY", Motion::SWAY},
+                    EnumEntry<Motion>{"BOUNCE", Motion::BOUNCE}, EnumEntry<Motion>{"SLUMP", Motion::SLUMP},
+                    EnumEntry<Motion>{"STAND", Motion::STAND}, EnumEntry<Motion>{"TALK", Motion::TALK}};
+}
+
+// One state of an animation controller: a name the game plays it by, and its movement.
+struct AnimationState {
+  std::string name;
+  Motion motion = Motion::STILL;
+  float speed = 1;  // how fast the movement runs
+};
+
+constexpr auto DataFields(AnimationState*) {
+  return std::tuple{DataField{"name", &AnimationState::name}, DataField{"motion", &AnimationState::motion},
+                    DataField{"speed", &AnimationState::speed}};
+}
+
+// Plays the states of a small animation controller by name or by the name's hash, moving
+// its object around the rest pose it had when created. The first state plays at start.
+class Animator : public Component {
+ public:
+  std::vector<AnimationState> states;
+
+  // The hash a state is also known by (FNV-1a of its name).
+  static std::int32_t StringToHash(std::string_view name);
+
+  // Plays the named state from its beginning; an unknown name is an error that names it.
+  void Play(std::string_view stateName);
+  void Play(std::int32_t stateHash);
+
+  const AnimationState* CurrentState() const;
+  // Seconds since the current state began, in game time.
+  float StateTime() const { return stateTime_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Pose();
+
+  std::size_t current_ = 0;
+  float stateTime_ = 0;
+  Vec3 restPosition_;
+  Quat restRotation_;
+  Vec3 restScale_{1, 1, 1};
+};
+
+}  // namespace platform
