@@ -5,6 +5,15 @@
 
 namespace platform {
 
+Camera* Camera::Main() {
+  Scene* scene = Engine::Current().Scenes().ActiveScene();
+  if (!scene) return nullptr;
+  for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+    if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
+  }
+  return nullptr;
+}
+
 CameraParams Camera::Params() const {
   const Screen& screen = Engine::Current().GetScreen();
   const Transform& t = GetTransform();

@@ -16,6 +16,10 @@ class Camera : public Component {
   float farClipPlane = 1000;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
+  // The first active camera of the active scene whose object is tagged "MainCamera"; none
+  // when there is no such camera.
+  static Camera* Main();
+
   CameraParams Params() const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
