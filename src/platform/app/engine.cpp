@@ -1,5 +1,6 @@
 #include "platform/app/engine.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace platform {
@@ -16,6 +17,9 @@ Engine::Engine(EngineOptions options)
       log_(clock_),
       physics_(options.makePhysics ? options.makePhysics() : nullptr),
       store_(options.makeStore ? options.makeStore() : nullptr),
+      debug_(&std::cerr),
+      sdks_(options.dataDir, options.remoteConfigFile),
+      appVersion_(std::move(options.appVersion)),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
   quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
@@ -41,6 +45,7 @@ KeyValueStore& Engine::Store() {
 
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
+  sdks_.Pump();
   if (Scene* scene = scenes_.ActiveScene()) {
     scene->RunStarts();
     while (clock_.ConsumeFixedStep()) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "platform/app/debug_log.h"
 #include "platform/app/play_log.h"
 #include "platform/data/asset_database.h"
 #include "platform/data/scene_loader.h"
@@ -16,6 +18,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/key_value_store.h"
+#include "platform/sdk/sdk_layers.h"
 #include "platform/time/clock.h"
 
 namespace platform {
@@ -28,6 +31,12 @@ struct EngineOptions {
   std::function<std::unique_ptr<PhysicsWorld>()> makePhysics;
   // The key-value store's backend; none runs the engine without stored data.
   std::function<std::unique_ptr<KeyValueStore>()> makeStore;
+  // Where the outside SDKs write what they were sent; empty keeps it in memory only.
+  std::filesystem::path dataDir;
+  // The remote configuration; empty reads <dataDir>/remote-config.json.
+  std::filesystem::path remoteConfigFile;
+  // The installed build's version, as the app reports it.
+  std::string appVersion = "0.1.0";
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -57,10 +66,15 @@ class Engine {
   PhysicsSystem& Physics() { return physics_; }
   // The player's stored data; an exception when the engine runs without a store.
   KeyValueStore& Store();
+  SdkLayers& Sdks() { return sdks_; }
+  DebugLog& Debug() { return debug_; }
+  const std::string& AppVersion() const { return appVersion_; }
+  void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
 
   // One frame of the main loop that took `realSeconds`: starts, fixed steps (with the
   // physics bodies moved to their objects first), updates,
-  // routines, late updates, end-of-frame destruction, then a requested scene load.
+  // routines, late updates, end-of-frame destruction, then a requested scene load. The
+  // outside SDKs' answers are delivered first, before any component runs.
   void Frame(double realSeconds);
 
  private:
@@ -76,6 +90,9 @@ class Engine {
   Screen screen_;
   PhysicsSystem physics_;
   std::unique_ptr<KeyValueStore> store_;
+  DebugLog debug_;
+  SdkLayers sdks_;
+  std::string appVersion_;
   SceneManager scenes_;
 };
 

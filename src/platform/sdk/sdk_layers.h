@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/sdk/game_analytics_sdk.h"
+#include "platform/sdk/social_sdk.h"
+
+namespace platform {
+
+// The outside SDKs the game talks to, as our local stand-ins. With a data folder each writes
+// its records to <data-dir>/analytics/<sdk>.jsonl; without one they are kept in memory only.
+// The remote configuration comes from `remoteConfigFile`, or else from
+// <data-dir>/remote-config.json; with neither the configuration never becomes ready.
+class SdkLayers {
+ public:
+  SdkLayers(const std::filesystem::path& dataDir, const std::filesystem::path& remoteConfigFile);
+
+  GameAnalyticsSdk& GameAnalytics() { return gameAnalytics_; }
+  SocialSdk& Social() { return social_; }
+
+  // Delivers the SDKs' answers on the main thread; the engine calls it once a frame.
+  void Pump() { social_.Pump(); }
+
+ private:
+  GameAnalyticsSdk gameAnalytics_;
+  SocialSdk social_;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// What one outside SDK was asked to do, so that a test or a person sees exactly what left
+// the game: every call as one JSON object with its "call" name and its arguments, kept in
+// memory and, when the log has a file, written to it as one line and flushed at once.
+class SdkRecordLog {
+ public:
+  // Records kept in memory only.
+  SdkRecordLog() = default;
+  // Also written to `file`, whose folders are created; the file starts empty at each run,
+  // so it holds what this run sent.
+  explicit SdkRecordLog(std::filesystem::path file);
+
+  // An exception naming the file when the line cannot be written.
+  void Write(nlohmann::ordered_json record);
+
+  const std::vector<nlohmann::ordered_json>& Records() const { return records_; }
+  // Empty when the records are kept in memory only.
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  std::unique_ptr<std::ofstream> out_;
+  std::vector<nlohmann::ordered_json> records_;
+};
+
+// A 32-bit float as the JSON number that prints as the float's shortest text (12.9f as 12.9
+// rather than 12.899999618530273), still a float in the JSON (1.0f prints as 1.0).
+nlohmann::ordered_json JsonFloat(float value);
+
+}  // namespace platform
