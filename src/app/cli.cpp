@@ -33,6 +33,7 @@ struct PlayOptions {
   std::uint64_t seed = 0;
   std::string assets;
   std::string dataDir;
+  std::string remoteConfig;
 };
 
 std::filesystem::path DataDir(const std::string& given) {
@@ -50,8 +51,11 @@ int Play(const PlayOptions& options, const char* argv0) {
   engineOptions.seed = options.seed;
   engineOptions.makePhysics = platform::CreateBulletPhysicsWorld;
   const std::filesystem::path dataDir = DataDir(options.dataDir);
+  platform::EnsureDir(dataDir);
+  engineOptions.dataDir = dataDir;
+  engineOptions.appVersion = QUILLOP_VERSION;
+  engineOptions.remoteConfigFile = options.remoteConfig;
   engineOptions.makeStore = [dataDir] {
-    platform::EnsureDir(dataDir);
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
   platform::Engine engine(std::move(engineOptions));
@@ -82,6 +86,7 @@ int RunCommandLine(int argc, char** argv) {
   playCommand->add_option("--log", play.log, "Write the play log (JSON Lines) to FILE, or - for standard output");
   playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")->capture_default_str();
   playCommand->add_option("--assets", play.assets, "The game's data folder");
+  playCommand->add_option("--remote-config", play.remoteConfig, "Remote configuration and A/B assignment (default: <data-dir>/remote-config.json)");
   playCommand->add_option("--data-dir", play.dataDir, "Where the player's data is kept (default: $XDG_DATA_HOME/quillop)");
 
   PrefsOptions prefs;

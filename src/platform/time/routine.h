@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "platform/time/coroutine.h"
@@ -97,6 +98,10 @@ struct WaitForSecondsRealtime {
 // lives in the routine's own frame, so waiting allocates nothing.
 template <class Predicate>
 struct WaitUntil {
+  // GCC 12 destroys a temporary inside a co_await expression twice; a predicate that owns
+  // something (a shared_ptr capture, say) would be freed twice. Capture pointers or values.
+  static_assert(std::is_trivially_destructible_v<Predicate>,
+                "a WaitUntil predicate must be trivially destructible: capture pointers, not owners");
   Predicate predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
