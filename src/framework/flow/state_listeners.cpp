@@ -26,27 +26,25 @@ GameStateManager& RequireManager(const platform::Component& who, const char* typ
   return *manager;
 }
 
-}  // namespace
-
-void ChangeGameStateListener::TrySubscribe() {
-  if (loaded) return;
+// Subscribes a listener's phase callback once, when a living manager is found.
+template <auto Callback, class Listener>
+void SubscribeOnce(Listener& listener) {
+  if (listener.loaded) return;
   GameStateManager* manager = FindManager();
   if (!manager) return;
-  loaded = true;
-  manager->onChangeGameState.AddListener<&ChangeGameStateListener::OnState>(*this);
+  listener.loaded = true;
+  manager->onChangeGameState.template AddListener<Callback>(listener);
 }
+
+}  // namespace
+
+void ChangeGameStateListener::TrySubscribe() { SubscribeOnce<&ChangeGameStateListener::OnState>(*this); }
 
 void ChangeGameStateListener::OnState(GameState state) {
   if (state == target) onGameState.Invoke();
 }
 
-void LevelReadyListener::TrySubscribe() {
-  if (loaded) return;
-  GameStateManager* manager = FindManager();
-  if (!manager) return;
-  loaded = true;
-  manager->onChangeGameState.AddListener<&LevelReadyListener::OnState>(*this);
-}
+void LevelReadyListener::TrySubscribe() { SubscribeOnce<&LevelReadyListener::OnState>(*this); }
 
 void LevelReadyListener::Execute() { onLevelReady.Invoke(); }
 

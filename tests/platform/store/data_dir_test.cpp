@@ -7,7 +7,7 @@
 #include <string>
 
 #include "file_bytes.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -65,7 +65,7 @@ TEST(DefaultDataDirTest, ThrowsWithoutXdgDataHomeOrHome) {
 }
 
 TEST(EnsureDirTest, CreatesMissingParentsAndAcceptsAnExistingFolder) {
-  testing::TempDir dir;
+  ::testing_support::TempDir dir;
   const std::filesystem::path nested = dir.Path() / "a" / "b" / "quillop";
   EnsureDir(nested);
   EXPECT_TRUE(std::filesystem::is_directory(nested));
@@ -73,7 +73,7 @@ TEST(EnsureDirTest, CreatesMissingParentsAndAcceptsAnExistingFolder) {
 }
 
 TEST(EnsureDirTest, ThrowsNamingTheFolderWhenAFileIsInTheWay) {
-  testing::TempDir dir;
+  ::testing_support::TempDir dir;
   const std::filesystem::path file = dir.Path() / "file";
   testing::WriteBytes(file, "x");
   for (const std::filesystem::path& target : {file, file / "below"}) {

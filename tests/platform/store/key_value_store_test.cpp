@@ -8,7 +8,7 @@
 #include "platform/backends/null/memory_store.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "store_printers.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,7 @@ struct MemoryBackend {
 
 struct SqliteBackend {
   static constexpr bool kPersistent = true;
-  testing::TempDir dir;
+  ::testing_support::TempDir dir;
   std::unique_ptr<KeyValueStore> Open() { return std::make_unique<SqliteStore>(dir.Path()); }
 };
 

@@ -11,7 +11,7 @@
 #include "child_process.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "store_printers.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 // The store shared by real processes: each child opens its own SqliteStore on the
 // folder after the fork, as a second copy of the game would.
@@ -24,7 +24,7 @@ void Require(bool condition, const std::string& what) {
 
 class SqliteStoreProcessesTest : public ::testing::Test {
  protected:
-  testing::TempDir dir;
+  ::testing_support::TempDir dir;
 };
 
 TEST_F(SqliteStoreProcessesTest, WritesSurviveAKillRightAfterTheyReturn) {

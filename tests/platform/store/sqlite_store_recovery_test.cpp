@@ -9,7 +9,7 @@
 #include "child_process.h"
 #include "file_bytes.h"
 #include "platform/backends/sqlite/sqlite_store.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -26,7 +26,7 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
 
 // The first bytes of a real store file: a valid header whose pages are cut off.
 std::string TruncatedStore(std::size_t size) {
-  testing::TempDir other;
+  ::testing_support::TempDir other;
   SqliteStore(other.Path()).SetString("name", "Quill");
   return testing::ReadBytes(other.Path() / "prefs.db").substr(0, size);
 }
@@ -78,7 +78,7 @@ class SqliteStoreRecoveryTest : public ::testing::Test {
     return ::testing::internal::GetCapturedStderr();
   }
 
-  testing::TempDir dir;
+  ::testing_support::TempDir dir;
 };
 
 TEST_F(SqliteStoreRecoveryTest, DamagedFileIsKeptAsideWithAWarningAndAFreshStoreStarts) {

@@ -10,7 +10,7 @@
 
 #include "file_bytes.h"
 #include "store_printers.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
-  testing::TempDir dir;
+  ::testing_support::TempDir dir;
 };
 
 TEST_F(SqliteStoreTest, CreatesItsFolderAndFile) {
