@@ -14,9 +14,11 @@ namespace testing_support {
 // An engine on a temporary asset root, with the types the test registers.
 class TestEngine {
  public:
+  // With `assetRoot` the engine reads that folder (the shipped assets, say) instead of the
+  // temporary one.
   explicit TestEngine(const std::function<void(platform::TypeRegistry&)>& registerTypes = {},
-                      std::uint64_t seed = 1)
-      : engine_(std::make_unique<platform::Engine>(Options(assets_.Path(), seed))) {
+                      std::uint64_t seed = 1, const std::filesystem::path& assetRoot = {})
+      : engine_(std::make_unique<platform::Engine>(Options(assetRoot.empty() ? assets_.Path() : assetRoot, seed))) {
     if (registerTypes) registerTypes(engine_->Registry());
   }
 
