@@ -16,6 +16,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
+#include "platform/tween/tween_engine.h"
 
 namespace platform {
 
@@ -52,10 +53,11 @@ class Engine {
   QualitySettings& Quality() { return quality_; }
   Screen& GetScreen() { return screen_; }
   PhysicsSystem& Physics() { return physics_; }
+  TweenEngine& Tweens() { return tweens_; }
 
   // One frame of the main loop that took `realSeconds`: starts, fixed steps (with the
   // physics bodies moved to their objects first), updates,
-  // routines, late updates, end-of-frame destruction, then a requested scene load.
+  // routines, tweens, late updates, end-of-frame destruction, then a requested scene load.
   void Frame(double realSeconds);
 
  private:
@@ -70,6 +72,7 @@ class Engine {
   QualitySettings quality_;
   Screen screen_;
   PhysicsSystem physics_;
+  TweenEngine tweens_;
   SceneManager scenes_;
 };
 
