@@ -7,7 +7,7 @@
 
 #include "platform/core/life.h"
 #include "platform/tween/ease.h"
-#include "platform/tween/loop_type.h"
+#include "platform/tween/tween_modes.h"
 #include "platform/tween/tween_callback.h"
 #include "platform/tween/tween_driver.h"
 
