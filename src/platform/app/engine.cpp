@@ -54,6 +54,7 @@ void Engine::Frame(double realSeconds) {
     }
     scene->Update();
     scene->TickRoutines();
+    tweens_.Tick(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
     scene->LateUpdate();
     scene->EndOfFrame();
   }

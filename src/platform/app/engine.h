@@ -20,6 +20,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/sdk/sdk_layers.h"
 #include "platform/time/clock.h"
+#include "platform/tween/tween_engine.h"
 
 namespace platform {
 
@@ -70,11 +71,12 @@ class Engine {
   DebugLog& Debug() { return debug_; }
   const std::string& AppVersion() const { return appVersion_; }
   void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
+  TweenEngine& Tweens() { return tweens_; }
 
-  // One frame of the main loop that took `realSeconds`: starts, fixed steps (with the
-  // physics bodies moved to their objects first), updates,
-  // routines, late updates, end-of-frame destruction, then a requested scene load. The
-  // outside SDKs' answers are delivered first, before any component runs.
+  // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
+  // then starts, fixed steps (with the physics bodies moved to their objects first),
+  // updates, routines, tweens, late updates, end-of-frame destruction, then a requested
+  // scene load.
   void Frame(double realSeconds);
 
  private:
@@ -93,6 +95,7 @@ class Engine {
   DebugLog debug_;
   SdkLayers sdks_;
   std::string appVersion_;
+  TweenEngine tweens_;
   SceneManager scenes_;
 };
 
