@@ -2,6 +2,7 @@
 
 #include "app/demo/register_demo.h"
 #include "framework/core/register_core.h"
+#include "framework/economy/register_economy.h"
 #include "framework/flow/register_flow.h"
 #include "game/register_game.h"
 #include "platform/data/register_platform.h"
@@ -12,6 +13,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   platform::RegisterPlatformTypes(registry);
   Zorvik::RegisterCoreTypes(registry);
   Zorvik::RegisterFlowTypes(registry);
+  Zorvik::RegisterEconomyTypes(registry);
   Zorvik::Quillop::RegisterGameTypes(registry);
   RegisterDemoTypes(registry);
 }
