@@ -1,5 +1,6 @@
 #include "framework/economy/register_economy.h"
 
+#include "framework/economy/claim_button.h"
 #include "framework/economy/currency_manager.h"
 #include "framework/economy/multiplier.h"
 #include "framework/economy/score_manager.h"
@@ -20,6 +21,10 @@ void RegisterEconomyTypes(platform::TypeRegistry& registry) {
   RegisterComponent<AddScoreAction>(registry).Method<&AddScoreAction::Add>("Add");
   RegisterComponent<AddCurrencyAction>(registry).Method<&AddCurrencyAction::Add>("Add");
   RegisterComponent<CollectCurrencyAction>(registry).Method<&CollectCurrencyAction::Add>("Add");
+  RegisterComponent<ClaimButton>(registry)
+      .Field("amount", &ClaimButton::amount)
+      .Field("delayToReload", &ClaimButton::delayToReload)
+      .Field("onClaim", &ClaimButton::onClaim);
   RegisterComponent<Brimtok::Multiplier>(registry)
       .Field("multipler", &Brimtok::Multiplier::multipler)
       .Field("multiplierText", &Brimtok::Multiplier::multiplierText)
