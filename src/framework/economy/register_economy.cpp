@@ -3,6 +3,7 @@
 #include "framework/economy/claim_button.h"
 #include "framework/economy/currency_manager.h"
 #include "framework/economy/multiplier.h"
+#include "framework/economy/scale_tweens.h"
 #include "framework/economy/score_manager.h"
 #include "platform/data/registration.h"
 #include "platform/ui/widgets.h"
@@ -25,6 +26,23 @@ void RegisterEconomyTypes(platform::TypeRegistry& registry) {
       .Field("amount", &ClaimButton::amount)
       .Field("delayToReload", &ClaimButton::delayToReload)
       .Field("onClaim", &ClaimButton::onClaim);
+  RegisterComponent<BumpScaleTween>(registry)
+      .Field("target", &BumpScaleTween::target)
+      .Field("time", &BumpScaleTween::time)
+      .Field("bumpScale", &BumpScaleTween::bumpScale)
+      .Field("ease", &BumpScaleTween::ease)
+      .Field("delay", &BumpScaleTween::delay)
+      .Field("onCompleted", &BumpScaleTween::onCompleted)
+      .Method<&BumpScaleTween::Play>("Play");
+  RegisterComponent<ScaleTween>(registry)
+      .Field("target", &ScaleTween::target)
+      .Field("time", &ScaleTween::time)
+      .Field("from", &ScaleTween::from)
+      .Field("scale", &ScaleTween::scale)
+      .Field("ease", &ScaleTween::ease)
+      .Field("delay", &ScaleTween::delay)
+      .Field("onCompleted", &ScaleTween::onCompleted)
+      .Method<&ScaleTween::Play>("Play");
   RegisterComponent<Brimtok::Multiplier>(registry)
       .Field("multipler", &Brimtok::Multiplier::multipler)
       .Field("multiplierText", &Brimtok::Multiplier::multiplierText)
