@@ -15,8 +15,10 @@ Engine::Engine(EngineOptions options)
       loader_(resources_, registry_, assets_),
       log_(clock_),
       physics_(options.makePhysics ? options.makePhysics() : nullptr),
+      speech_(options.makeSpeech ? options.makeSpeech(clock_) : nullptr),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
+  if (!speech_) throw std::invalid_argument("the engine needs a speech backend (makeSpeech)");
   quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
   current = this;
 }
@@ -35,6 +37,7 @@ Engine* Engine::TryCurrent() { return current; }
 
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
+  speech_->Pump();
   if (Scene* scene = scenes_.ActiveScene()) {
     scene->RunStarts();
     while (clock_.ConsumeFixedStep()) {

@@ -16,6 +16,8 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
+#include "platform/tts/recording_backend.h"
+#include "platform/tts/text_to_speech.h"
 
 namespace platform {
 
@@ -25,6 +27,10 @@ struct EngineOptions {
   int graphicsMemoryMB = QualitySettings::kDefaultGraphicsMemoryMB;
   // The collision world's backend; none runs the engine without physics.
   std::function<std::unique_ptr<PhysicsWorld>()> makePhysics;
+  // The speech backend, made with the engine's clock; by default one that records what is
+  // said and makes no sound. Must not be empty.
+  std::function<std::unique_ptr<TextToSpeech>(const Clock&)> makeSpeech =
+      CreateRecordingTextToSpeech;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -52,6 +58,8 @@ class Engine {
   QualitySettings& Quality() { return quality_; }
   Screen& GetScreen() { return screen_; }
   PhysicsSystem& Physics() { return physics_; }
+  // Pumped first thing in every Frame, so its callbacks come before the scene's calls.
+  TextToSpeech& Speech() { return *speech_; }
 
   // One frame of the main loop that took `realSeconds`: starts, fixed steps (with the
   // physics bodies moved to their objects first), updates,
@@ -70,6 +78,7 @@ class Engine {
   QualitySettings quality_;
   Screen screen_;
   PhysicsSystem physics_;
+  std::unique_ptr<TextToSpeech> speech_;
   SceneManager scenes_;
 };
 
