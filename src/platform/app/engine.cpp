@@ -20,8 +20,10 @@ Engine::Engine(EngineOptions options)
       debug_(&std::cerr),
       sdks_(options.dataDir, options.remoteConfigFile),
       appVersion_(std::move(options.appVersion)),
+      speech_(options.makeSpeech ? options.makeSpeech(clock_) : nullptr),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
+  if (!speech_) throw std::invalid_argument("the engine needs a speech backend (makeSpeech)");
   quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
   current = this;
 }
@@ -46,6 +48,7 @@ KeyValueStore& Engine::Store() {
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
   sdks_.Pump();
+  speech_->Pump();
   if (Scene* scene = scenes_.ActiveScene()) {
     scene->RunStarts();
     while (clock_.ConsumeFixedStep()) {

@@ -21,6 +21,8 @@
 #include "platform/sdk/sdk_layers.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/tts/recording_backend.h"
+#include "platform/tts/text_to_speech.h"
 
 namespace platform {
 
@@ -38,6 +40,10 @@ struct EngineOptions {
   std::filesystem::path remoteConfigFile;
   // The installed build's version, as the app reports it.
   std::string appVersion = "0.1.0";
+  // The speech backend, made with the engine's clock; by default one that records what is
+  // said and makes no sound. Must not be empty.
+  std::function<std::unique_ptr<TextToSpeech>(const Clock&)> makeSpeech =
+      CreateRecordingTextToSpeech;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -72,6 +78,8 @@ class Engine {
   const std::string& AppVersion() const { return appVersion_; }
   void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
   TweenEngine& Tweens() { return tweens_; }
+  // Pumped first thing in every Frame, so its callbacks come before the scene's calls.
+  TextToSpeech& Speech() { return *speech_; }
 
   // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
   // then starts, fixed steps (with the physics bodies moved to their objects first),
@@ -96,6 +104,7 @@ class Engine {
   SdkLayers sdks_;
   std::string appVersion_;
   TweenEngine tweens_;
+  std::unique_ptr<TextToSpeech> speech_;
   SceneManager scenes_;
 };
 

@@ -1,0 +1,143 @@
+#include "platform/backends/flite/flite_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "flite.h"
+
+namespace platform {
+
+namespace {
+
+using Utterance = std::unique_ptr<cst_utterance, decltype(&delete_utterance)>;
+
+// A Flite utterance for `text`, set up with the voice's features and the parameters, ready
+// for utt_synth.
+Utterance Prepare(std::string_view text, const FliteVoice& voice, float rate, float pitch) {
+  Utterance utterance(new_utterance(), &delete_utterance);
+  utt_set_input_text(utterance.get(), std::string(text).c_str());
+  utt_init(utterance.get(), voice.handle);
+  cst_features* features = utterance->features;
+  feat_set_float(features, "duration_stretch", voice.durationStretch / rate);
+  feat_set_float(features, "int_f0_target_mean", voice.f0Mean * pitch);
+  feat_set_float(features, "int_f0_target_stddev", voice.f0Stddev * pitch);
+  return utterance;
+}
+
+void Synthesize(cst_utterance* utterance) {
+  std::srand(FliteEngine::kNoiseSeed);
+  if (!utt_synth(utterance)) throw std::runtime_error("Flite failed to synthesise a line");
+}
+
+bool IsPause(const cst_item* segment) { return std::strcmp(item_name(segment), "pau") == 0; }
+
+// Where the utterance's first pause ends, and its last speech sound ends, in seconds.
+double OpeningPause(const cst_utterance* utterance) {
+  const cst_item* first = relation_head(utt_relation(utterance, "Segment"));
+  return first && IsPause(first) ? item_feat_float(first, "end") : 0.0;
+}
+double SpeechEnd(const cst_utterance* utterance) {
+  const cst_item* segment = relation_tail(utt_relation(utterance, "Segment"));
+  while (segment && IsPause(segment)) segment = item_prev(segment);
+  return segment ? item_feat_float(segment, "end") : 0.0;
+}
+double LastEnd(const cst_utterance* utterance) {
+  const cst_item* last = relation_tail(utt_relation(utterance, "Segment"));
+  return last ? item_feat_float(last, "end") : 0.0;
+}
+
+// The state of one streamed piece, reached from Flite's callback through its user data.
+struct Stream {
+  PieceOutput* out = nullptr;
+  const cst_utterance* utterance = nullptr;
+  bool continuation = false;
+  double keptPause = 0;  // opening silence a continuation keeps
+  long skip = -1;        // samples still to drop; -1 until the first callback
+  long produced = 0;     // samples Flite made, dropped ones included
+  int sampleRate = 0;
+  std::exception_ptr error;
+};
+
+int StreamChunk(const cst_wave* wave, int start, int size, int, cst_audio_streaming_info* info) {
+  Stream& stream = *static_cast<Stream*>(info->userdata);
+  try {
+    if (stream.skip < 0) {
+      // Durations are known before the wave is made, so the first call can measure.
+      const double drop = stream.continuation
+                              ? std::max(0.0, OpeningPause(stream.utterance) - stream.keptPause)
+                              : 0.0;
+      stream.skip = std::lround(drop * wave->sample_rate);
+    }
+    stream.sampleRate = wave->sample_rate;
+    stream.produced += size;
+    const long dropped = std::min<long>(stream.skip, size);
+    stream.skip -= dropped;
+    if (dropped == size) return CST_AUDIO_STREAM_CONT;
+    const std::span<const std::int16_t> samples(wave->samples + start + dropped,
+                                                static_cast<std::size_t>(size - dropped));
+    return stream.out->Emit(samples, wave->sample_rate) ? CST_AUDIO_STREAM_CONT
+                                                        : CST_AUDIO_STREAM_STOP;
+  } catch (...) {
+    // Nothing may unwind through Flite's C frames.
+    stream.error = std::current_exception();
+    return CST_AUDIO_STREAM_STOP;
+  }
+}
+
+}  // namespace
+
+std::vector<Voice> FliteEngine::LoadVoices() {
+  voices_ = &FliteVoiceLibrary();
+  std::vector<Voice> voices;
+  for (const FliteVoice& voice : *voices_) voices.push_back(voice.voice);
+  return voices;
+}
+
+void FliteEngine::SynthesizePiece(const PieceRequest& request, PieceOutput& out) {
+  const FliteVoice& voice = voices_->at(request.voice);
+  Utterance utterance = Prepare(request.text, voice, request.rate, request.pitch);
+
+  Stream stream;
+  stream.out = &out;
+  stream.utterance = utterance.get();
+  stream.continuation = request.continuation;
+  stream.keptPause = request.continuation ? owedPause_ : 0.0;
+  // The utterance's features own the streaming info from here on.
+  cst_audio_streaming_info* info = new_audio_streaming_info();
+  info->asc = &StreamChunk;
+  info->userdata = &stream;
+  feat_set(utterance->features, "streaming_info", audio_streaming_info_val(info));
+
+  Synthesize(utterance.get());
+  if (stream.error) std::rethrow_exception(stream.error);
+
+  const double seconds =
+      stream.sampleRate > 0 ? static_cast<double>(stream.produced) / stream.sampleRate : 0.0;
+  const double speechEnd = SpeechEnd(utterance.get());
+  const double finalPause = LastEnd(utterance.get()) - speechEnd;
+  const double trailingSilence = std::max(0.0, seconds - speechEnd);
+  owedPause_ = std::max(0.0, finalPause - trailingSilence);
+}
+
+SynthesizedAudio FliteEngine::SynthesizeWhole(std::string_view text, std::size_t voice, float rate,
+                                              float pitch) const {
+  if (!voices_) throw std::logic_error("Flite voices are not loaded");
+  Utterance utterance = Prepare(text, voices_->at(voice), rate, pitch);
+  Synthesize(utterance.get());
+  const cst_wave* wave = utt_wave(utterance.get());
+  SynthesizedAudio audio;
+  if (wave) {
+    audio.samples.assign(wave->samples, wave->samples + wave->num_samples);
+    audio.sampleRate = wave->sample_rate;
+  }
+  return audio;
+}
+
+}  // namespace platform
