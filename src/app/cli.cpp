@@ -10,6 +10,8 @@
 #include "app/prefs_command.h"
 #include "app/register_types.h"
 #include "platform/app/engine.h"
+#include "platform/backends/flite/flite_text_to_speech.h"
+#include "platform/backends/null/null_audio_sink.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "platform/physics/bullet_backend.h"
 #include "platform/store/data_dir.h"
@@ -27,8 +29,12 @@ struct PlayOptions {
   bool headless = false;
   bool window = false;
   bool tui = false;
-  std::string scene = "demo";
-  int frames = 600;
+  std::string scene = "stage";
+  int frames = 0;
+  std::string bot;
+  int levels = 1;
+  bool mute = false;
+  std::string tts = "null";
   std::string log;
   std::uint64_t seed = 0;
   std::string assets;
@@ -58,10 +64,23 @@ int Play(const PlayOptions& options, const char* argv0) {
   engineOptions.makeStore = [dataDir] {
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
+  if (options.tts == "flite") {
+    // Headless has no sound device: the speech is made in full and heard by no one.
+    engineOptions.makeSpeech = [](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
+      return std::make_unique<platform::FliteTextToSpeech>(clock, std::make_shared<platform::NullAudioSink>(),
+                                                           platform::SynthesisThreading::Worker);
+    };
+  }
   platform::Engine engine(std::move(engineOptions));
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
-  RunHeadless(engine, HeadlessOptions{options.scene, options.frames});
+  HeadlessOptions headless;
+  headless.scene = options.scene;
+  headless.frames = options.frames;
+  if (!options.bot.empty()) headless.bot = options.bot;
+  headless.levels = options.levels;
+  headless.seed = options.seed;
+  RunHeadless(engine, headless);
   return kDone;
 }
 
@@ -80,8 +99,15 @@ int RunCommandLine(int argc, char** argv) {
   modes->add_flag("--tui", play.tui, "In this terminal");
   modes->require_option(0, 1);
   playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
-  playCommand->add_option("--frames", play.frames, "Headless: how many frames to play")
-      ->check(CLI::NonNegativeNumber)
+  playCommand->add_option("--frames", play.frames, "Headless: stop after this many frames (default: 600, or the bot's levels)")
+      ->check(CLI::NonNegativeNumber);
+  playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, or a pattern of R and W");
+  playCommand->add_option("--levels", play.levels, "With --bot: stop after this many levels have ended")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  playCommand->add_flag("--mute", play.mute, "No sound for this run (the stored mute setting stays as it is)");
+  playCommand->add_option("--tts", play.tts, "Speech backend: null (records the lines) or flite")
+      ->check(CLI::IsMember({"null", "flite"}))
       ->capture_default_str();
   playCommand->add_option("--log", play.log, "Write the play log (JSON Lines) to FILE, or - for standard output");
   playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")->capture_default_str();

@@ -1,15 +1,94 @@
 #include "game/register_game.h"
 
+#include "game/crowd/crowd_person.h"
+#include "game/display/joke_display.h"
+#include "game/display/joke_response_button.h"
+#include "game/display/speech_bubbles.h"
 #include "game/jokes/joke_recipe.h"
+#include "game/meter/laugh_bar.h"
+#include "game/meter/level_progression_controller.h"
+#include "game/show/joke_level_manager.h"
+#include "game/show/joke_level_recipe.h"
+#include "framework/flow/game_state_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/data/registration.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets.h"
 
 namespace Zorvik::Quillop {
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
-  platform::RegisterAsset<JokeRecipe>(registry)
+  using platform::RegisterAsset;
+  using platform::RegisterComponent;
+  RegisterAsset<JokeRecipe>(registry)
       .Field("ask", &JokeRecipe::ask)
       .Field("rightResponse", &JokeRecipe::rightResponse)
       .Field("responses", &JokeRecipe::responses);
+  RegisterAsset<JokeLevelRecipe>(registry)
+      .Field("minlevel", &JokeLevelRecipe::minlevel)
+      .Field("jokeTypes", &JokeLevelRecipe::jokeTypes);
+
+  RegisterComponent<QuestionSpeechBubble>(registry).Field("speechText", &QuestionSpeechBubble::speechText);
+  RegisterComponent<ResponseSpeechBubble>(registry).Field("speechText", &ResponseSpeechBubble::speechText);
+  RegisterComponent<JokeResponseButton>(registry).Field("textButton", &JokeResponseButton::textButton);
+  RegisterComponent<JokeDisplay>(registry)
+      .Field("questionSpeechBubble", &JokeDisplay::questionSpeechBubble)
+      .Field("hecklerQuestionSpeechBubble", &JokeDisplay::hecklerQuestionSpeechBubble)
+      .Field("correctResponse", &JokeDisplay::correctResponse)
+      .Field("wrongResponse", &JokeDisplay::wrongResponse)
+      .Field("button1", &JokeDisplay::button1)
+      .Field("button2", &JokeDisplay::button2)
+      .Field("mainCanvas", &JokeDisplay::mainCanvas)
+      .Field("onLoad", &JokeDisplay::onLoad)
+      .Field("onCorrectAnswer", &JokeDisplay::onCorrectAnswer)
+      .Field("onWrongAnswer", &JokeDisplay::onWrongAnswer);
+
+  RegisterComponent<CrowdPerson>(registry)
+      .Field("canBeHeckler", &CrowdPerson::canBeHeckler)
+      .Field("speechBubblePosition", &CrowdPerson::speechBubblePosition)
+      .Field("spotLight", &CrowdPerson::spotLight)
+      .Field("gender", &CrowdPerson::gender)
+      .Field("animator", &CrowdPerson::animator)
+      .Field("idle", &CrowdPerson::idle)
+      .Field("laugh", &CrowdPerson::laugh)
+      .Field("booing", &CrowdPerson::booing)
+      .Method<&CrowdPerson::Idle>("Idle")
+      .Method<&CrowdPerson::Laugh>("Laugh")
+      .Method<&CrowdPerson::Booing>("Booing")
+      .Method<&CrowdPerson::Heckle>("Heckle");
+  RegisterComponent<Player>(registry);
+
+  RegisterComponent<JokeLevelManager>(registry)
+      .Field("jokeDisplay", &JokeLevelManager::jokeDisplay)
+      .Field("nextJokeDelay", &JokeLevelManager::nextJokeDelay)
+      .Field("jokeLevels", &JokeLevelManager::jokeLevels)
+      .Field("onCompleted", &JokeLevelManager::onCompleted)
+      .Field("onLoad", &JokeLevelManager::onLoad)
+      .Field("onCorrect", &JokeLevelManager::onCorrect)
+      .Field("onWrong", &JokeLevelManager::onWrong)
+      .Field("gameStateManager", &JokeLevelManager::gameStateManager);
+  RegisterComponent<LevelProgressionController>(registry)
+      .Field("wrongIncrement", &LevelProgressionController::wrongIncrement)
+      .Field("bucksPerStar", &LevelProgressionController::bucksPerStar)
+      .Field("percentageOneStar", &LevelProgressionController::percentageOneStar)
+      .Field("percentageTwoStars", &LevelProgressionController::percentageTwoStars)
+      .Field("percentageThreeStars", &LevelProgressionController::percentageThreeStars)
+      .Field("onCompletedWithOneStar", &LevelProgressionController::onCompletedWithOneStar)
+      .Field("onCompletedWithtwoStars", &LevelProgressionController::onCompletedWithtwoStars)
+      .Field("onCompletedWithThreeStars", &LevelProgressionController::onCompletedWithThreeStars)
+      .Field("jokeLevelManager", &LevelProgressionController::jokeLevelManager)
+      .Field("gameStateManager", &LevelProgressionController::gameStateManager);
+  RegisterComponent<LaughBar>(registry)
+      .Field("slider", &LaughBar::slider)
+      .Field("onStar", &LaughBar::onStar)
+      .Field("twoStars", &LaughBar::twoStars)
+      .Field("threeStars", &LaughBar::threeStars)
+      .Field("animationTime", &LaughBar::animationTime)
+      .Field("onArchiveOneStar", &LaughBar::onArchiveOneStar)
+      .Field("onArchiveTwoStars", &LaughBar::onArchiveTwoStars)
+      .Field("onArchiveThreeStars", &LaughBar::onArchiveThreeStars)
+      .Field("levelProgressionController", &LaughBar::levelProgressionController);
 }
 
 }  // namespace Zorvik::Quillop

@@ -3,9 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/service_container.h"
+#include "framework/data/level_service.h"
 #include "platform/app/engine.h"
 
 namespace Zorvik {
+
+void GameStateManager::Awake() {
+  platform::Engine& engine = platform::Engine::Current();
+  if (engine.HasStore()) engine.Log().SetLevel(ServiceContainer::Instance().GetSingle<LevelService>()->CurrentLevel());
+}
 
 void GameStateManager::SetState(GameState state) {
   if (state == gameState_) return;

@@ -16,6 +16,10 @@ class GameStateManager : public platform::Component {
   // outer one still receives the outer phase.
   void SetState(GameState state);
 
+ protected:
+  // The play log names the level this scene plays.
+  void Awake() override;
+
  private:
   GameState gameState_ = GameState::LOADING;
 };

@@ -17,7 +17,10 @@ Engine::Engine(EngineOptions options)
       log_(clock_),
       physics_(options.makePhysics ? options.makePhysics() : nullptr),
       store_(options.makeStore ? options.makeStore() : nullptr),
-      debug_(&std::cerr),
+      debugFile_(options.dataDir.empty()
+                     ? nullptr
+                     : std::make_unique<std::ofstream>(options.dataDir / "debug.log", std::ios::app)),
+      debug_(debugFile_.get()),
       sdks_(options.dataDir, options.remoteConfigFile),
       appVersion_(std::move(options.appVersion)),
       speech_(options.makeSpeech ? options.makeSpeech(clock_) : nullptr),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,7 @@ class Engine {
   PhysicsSystem& Physics() { return physics_; }
   // The player's stored data; an exception when the engine runs without a store.
   KeyValueStore& Store();
+  bool HasStore() const { return store_ != nullptr; }
   SdkLayers& Sdks() { return sdks_; }
   DebugLog& Debug() { return debug_; }
   const std::string& AppVersion() const { return appVersion_; }
@@ -100,6 +102,8 @@ class Engine {
   Screen screen_;
   PhysicsSystem physics_;
   std::unique_ptr<KeyValueStore> store_;
+  // The debug log's file, <dataDir>/debug.log; without a data folder the lines stay in memory.
+  std::unique_ptr<std::ofstream> debugFile_;
   DebugLog debug_;
   SdkLayers sdks_;
   std::string appVersion_;

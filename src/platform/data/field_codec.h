@@ -199,6 +199,9 @@ void ReadValue(const nlohmann::json& j, T& out, LoadContext& context) {
     constexpr auto fields = DataFields(static_cast<T*>(nullptr));
     detail::ReadStruct(j, &out, fields, context,
                        std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
+  } else if constexpr (std::is_pointer_v<T>) {
+    static_assert(sizeof(T) == 0,
+                  "a pointer field to a type the registration does not see whole: include its header");
   } else {
     static_assert(sizeof(T) == 0, "this field type cannot be read from data");
   }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/random/random.h"
+
+namespace platform {
+class Button;
+class Engine;
+class Scene;
+}  // namespace platform
+
+namespace Zorvik {
+class GameStateManager;
+}
+
+namespace quillop::app {
+
+// A player that acts only through the UI: it presses the visible window's control (start,
+// claim), and the answer buttons, through the same hit test as a pointer, after a short
+// pause to "read" what appeared. Its answers follow a strategy: always right, always wrong,
+// random, or a pattern of R and W, cycled.
+class Bot {
+ public:
+  // "right", "wrong", "random" or a pattern such as "RRWW"; an exception for anything else.
+  Bot(const std::string& strategy, std::uint64_t seed);
+
+  // Looks at the scene after a frame and presses at most one control.
+  void Tick(platform::Engine& engine);
+  // Levels that ended (WIN or GAME_OVER) since the bot started watching.
+  int LevelsEnded() const { return levelsEnded_; }
+
+  // Seconds the bot waits after a control appears before it presses it.
+  static constexpr double kThinkSeconds = 0.5;
+
+ private:
+  platform::Button* WindowControl(const platform::Scene& scene, int state) const;
+  platform::Button* AnswerButton(const platform::Scene& scene);
+  bool NextAnswerIsRight();
+  bool Press(platform::Engine& engine, platform::Button& button);
+
+  std::string pattern_;  // empty for random
+  platform::Random random_;
+  std::size_t answers_ = 0;
+  const Zorvik::GameStateManager* manager_ = nullptr;
+  int lastState_ = -1;
+  int levelsEnded_ = 0;
+  const platform::Button* waitingFor_ = nullptr;
+  double seenAt_ = 0;
+};
+
+}  // namespace quillop::app
