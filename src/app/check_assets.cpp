@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/register_types.h"
+#include "game/jokes/joke_file.h"
+#include "game/show/joke_level_recipe.h"
+#include "platform/core/errors.h"
 #include "platform/app/engine.h"
 #include "platform/physics/bullet_backend.h"
 
@@ -30,6 +33,25 @@ std::vector<std::string> JsonFilesUnder(const fs::path& root) {
   return files;
 }
 
+// What the loader cannot see: a show recipe must deal something, and only jokes and heckles.
+void CheckShowRecipe(const platform::DataAsset& asset) {
+  const auto* recipe = dynamic_cast<const Zorvik::Quillop::JokeLevelRecipe*>(&asset);
+  if (!recipe) return;
+  const std::string file = asset.AssetPath() + ".json";
+  if (recipe->jokeTypes.empty()) throw platform::DataError(file + ": $.fields.jokeTypes: a show recipe needs at least one item");
+  for (std::size_t i = 0; i < recipe->jokeTypes.size(); ++i) {
+    if (recipe->jokeTypes[i] == Zorvik::Quillop::JokeType::INVALID) {
+      throw platform::DataError(file + ": $.fields.jokeTypes[" + std::to_string(i) + "]: INVALID is not an item a show can deal");
+    }
+  }
+}
+
+struct JokeFile {
+  const char* resource;
+  int recordsPerLine;
+};
+constexpr JokeFile kJokeFiles[] = {{"Jokes/punchline", 1}, {"Jokes/heckler", 2}};
+
 }  // namespace
 
 int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors) {
@@ -49,14 +71,28 @@ int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors
         engine.Loader().Load(file.substr(7), engine.GetClock());
       } else {
         ++assets;
-        engine.Assets().Load(file);
+        CheckShowRecipe(*engine.Assets().Load(file));
       }
     } catch (const std::exception& e) {
       ++broken;
       errors << e.what() << '\n';
     }
   }
-  report << "checked " << scenes << " scenes and " << assets << " data assets: "
+  for (const JokeFile& jokes : kJokeFiles) {
+    const std::string file = engine.GetResources().TextResourcePath(jokes.resource);
+    try {
+      if (!engine.GetResources().Exists(file)) throw platform::DataError(file + ": no such joke file");
+      std::vector<Zorvik::Quillop::Joke> records;
+      Zorvik::Quillop::ReadJokeFile(engine.GetResources().LoadTextResource(jokes.resource), jokes.recordsPerLine, file,
+                                    records);
+      if (records.empty()) throw platform::DataError(file + ": holds no record after its header line");
+      ++assets;
+    } catch (const std::exception& e) {
+      ++broken;
+      errors << e.what() << '\n';
+    }
+  }
+  report << "checked " << scenes << " scenes and " << assets << " data files: "
          << (broken == 0 ? "all good" : std::to_string(broken) + " broken") << '\n';
   return broken;
 }

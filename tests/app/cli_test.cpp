@@ -71,6 +71,8 @@ TEST(CommandLine, TheShippedAssetsPassTheirCheck) {
 
 TEST(CommandLine, AMalformedSceneGivesOneLineNamingTheFileAndExitCodeTwo) {
   TempDir assets;
+  assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
   assets.Write("scenes/good.json", R"({"name": "good"})");
   assets.Write("scenes/broken.json", R"({"name": "broken", "objects": [{"name": )");
   const auto check = RunQuillop({"check-assets", "--assets", assets.Path().string()});
@@ -86,6 +88,29 @@ TEST(CommandLine, AMalformedSceneGivesOneLineNamingTheFileAndExitCodeTwo) {
   const auto missing = RunQuillop({"play", "--headless", "--assets", assets.Path().string(), "--scene", "nowhere"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("nowhere"), std::string::npos) << missing.err;
+}
+
+TEST(CommandLine, CheckAssetsReportsEachBrokenJokeFileAndRecipeWithFileAndLine) {
+  TempDir assets;
+  assets.Write("scenes/empty.json", R"({"name": "empty"})");
+  assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW\n");  // ends with a line break
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2");  // five columns
+  assets.Write("recipes/empty.json", R"({"type": "Zorvik.Quillop.JokeLevelRecipe", "fields": {"jokeTypes": []}})");
+  const auto run = RunQuillop({"check-assets", "--assets", assets.Path().string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("Resources/Jokes/punchline.txt: line 3: needs 3 tab-separated columns, has 1 "
+                         "(the file must not end with a line break)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("Resources/Jokes/heckler.txt: line 2: needs 6 tab-separated columns, has 5"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("recipes/empty.json: $.fields.jokeTypes: a show recipe needs at least one item"),
+            std::string::npos)
+      << run.err;
+
+  std::filesystem::remove(assets.Path() / "Resources/Jokes/heckler.txt");
+  const auto missing = RunQuillop({"check-assets", "--assets", assets.Path().string()});
+  EXPECT_NE(missing.err.find("Resources/Jokes/heckler: no such joke file"), std::string::npos) << missing.err;
 }
 
 }  // namespace
