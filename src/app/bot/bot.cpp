@@ -50,17 +50,33 @@ bool Bot::NextAnswerIsRight() {
   return pattern_[answers_++ % pattern_.size()] == 'R';
 }
 
-platform::Button* Bot::WindowControl(const platform::Scene& scene, int state) const {
-  for (const Zorvik::GameWindow* window : scene.FindObjectsOfType<Zorvik::GameWindow>()) {
-    if (static_cast<int>(window->StateTarget()) == state) {
+void Bot::Look(const platform::Scene& scene) {
+  // A new scene (the level reloaded) may sit at the old one's address: the manager's life
+  // tells them apart.
+  if (view_.scene == &scene && view_.manager) return;
+  view_ = View{};
+  view_.scene = &scene;
+  view_.manager = scene.FindObjectOfType<Zorvik::GameStateManager>();
+  view_.display = scene.FindObjectOfType<Zorvik::Quillop::JokeDisplay>(true);
+  for (const Zorvik::GameWindow* window : scene.FindObjectsOfType<Zorvik::GameWindow>(true)) {
+    view_.windows.emplace_back(window);
+  }
+  lastState_ = -1;
+  waitingFor_ = nullptr;
+}
+
+platform::Button* Bot::WindowControl(const platform::Scene&, int state) const {
+  for (const auto& ref : view_.windows) {
+    const Zorvik::GameWindow* window = ref.Get();
+    if (window && static_cast<int>(window->StateTarget()) == state) {
       if (platform::Button* button = FirstPressableIn(window->GetGameObject())) return button;
     }
   }
   return nullptr;
 }
 
-platform::Button* Bot::AnswerButton(const platform::Scene& scene) {
-  const auto* display = scene.FindObjectOfType<Zorvik::Quillop::JokeDisplay>();
+platform::Button* Bot::AnswerButton(const platform::Scene&) {
+  const auto* display = view_.display.Get();
   if (!display || !display->button1 || !display->button2) return nullptr;
   auto* one = display->button1->GetGameObject().GetComponent<platform::Button>();
   auto* two = display->button2->GetGameObject().GetComponent<platform::Button>();
@@ -85,13 +101,9 @@ bool Bot::Press(platform::Engine& engine, platform::Button& button) {
 void Bot::Tick(platform::Engine& engine) {
   platform::Scene* scene = engine.Scenes().ActiveScene();
   if (!scene) return;
-  const auto* manager = scene->FindObjectOfType<Zorvik::GameStateManager>();
+  Look(*scene);
+  const Zorvik::GameStateManager* manager = view_.manager.Get();
   if (!manager) return;
-  if (manager != manager_) {
-    manager_ = manager;
-    lastState_ = -1;
-    waitingFor_ = nullptr;
-  }
   const auto state = manager->GetGameState();
   if (static_cast<int>(state) != lastState_) {
     lastState_ = static_cast<int>(state);

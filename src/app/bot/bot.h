@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/core/life.h"
 
 #include "platform/random/random.h"
 
@@ -12,6 +15,11 @@ class Scene;
 
 namespace Zorvik {
 class GameStateManager;
+class GameWindow;
+}  // namespace Zorvik
+
+namespace Zorvik::Quillop {
+class JokeDisplay;
 }
 
 namespace quillop::app {
@@ -39,10 +47,19 @@ class Bot {
   bool NextAnswerIsRight();
   bool Press(platform::Engine& engine, platform::Button& button);
 
+  // What the bot looks at, found once per scene.
+  struct View {
+    const platform::Scene* scene = nullptr;
+    platform::Ref<const Zorvik::GameStateManager> manager;
+    platform::Ref<const Zorvik::Quillop::JokeDisplay> display;
+    std::vector<platform::Ref<const Zorvik::GameWindow>> windows;
+  };
+  void Look(const platform::Scene& scene);
+
+  View view_;
   std::string pattern_;  // empty for random
   platform::Random random_;
   std::size_t answers_ = 0;
-  const Zorvik::GameStateManager* manager_ = nullptr;
   int lastState_ = -1;
   int levelsEnded_ = 0;
   const platform::Button* waitingFor_ = nullptr;

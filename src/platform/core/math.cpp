@@ -12,9 +12,13 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 degrees) {
-  const Quat qx = AngleAxis(degrees.x, Vec3::Right());
-  const Quat qy = AngleAxis(degrees.y, Vec3::Up());
-  const Quat qz = AngleAxis(degrees.z, Vec3::Forward());
+  // Ry * Rx * Rz about the unit axes, from the half angles directly.
+  const float hx = degrees.x * kDegToRad * 0.5f;
+  const float hy = degrees.y * kDegToRad * 0.5f;
+  const float hz = degrees.z * kDegToRad * 0.5f;
+  const Quat qx{std::sin(hx), 0, 0, std::cos(hx)};
+  const Quat qy{0, std::sin(hy), 0, std::cos(hy)};
+  const Quat qz{0, 0, std::sin(hz), std::cos(hz)};
   return qy * qx * qz;
 }
 

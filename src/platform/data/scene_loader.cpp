@@ -265,8 +265,12 @@ std::string SceneLoader::ScenePath(std::string_view name) {
 
 std::unique_ptr<Scene> SceneLoader::Load(std::string_view name, const Clock& clock) {
   const std::string file = ScenePath(name);
-  if (!resources_.Exists(file)) throw DataError(file + ": no such scene \"" + std::string(name) + "\"");
-  return Build(ReadJsonFile(resources_, file), file, std::string(name), clock);
+  auto cached = documents_.find(file);
+  if (cached == documents_.end()) {
+    if (!resources_.Exists(file)) throw DataError(file + ": no such scene \"" + std::string(name) + "\"");
+    cached = documents_.emplace(file, std::make_shared<const nlohmann::json>(ReadJsonFile(resources_, file))).first;
+  }
+  return Build(*cached->second, file, std::string(name), clock);
 }
 
 std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const std::string& file,

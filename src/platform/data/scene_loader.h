@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -54,6 +55,9 @@ class SceneLoader {
   const Resources& resources_;
   const TypeRegistry& registry_;
   AssetDatabase& assets_;
+  // Parsed scene files by path: every level reloads the same scene, and the files do not
+  // change while the game runs.
+  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> documents_;
 };
 
 }  // namespace platform

@@ -38,9 +38,11 @@ class Component : public Trackable {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The frame calls. A component that does not override one is called once, the base
+  // notes it, and the scene skips it from then on: an override must not call the base.
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void LateUpdate() { skipLateUpdate_ = true; }
+  virtual void FixedUpdate() { skipFixedUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Physics contacts and visibility, delivered by the physics and render layers.
@@ -60,6 +62,9 @@ class Component : public Trackable {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyed_ = false;
+  bool skipUpdate_ = false;
+  bool skipLateUpdate_ = false;
+  bool skipFixedUpdate_ = false;
 };
 
 // The scene's and the physics layer's way into a component's lifecycle calls.

@@ -86,21 +86,21 @@ void Scene::RunStarts() {
 void Scene::FixedUpdate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->enabledCalled_ && c->started_) ComponentCalls::FixedUpdate(*c);
+    if (c && !c->skipFixedUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::FixedUpdate(*c);
   }
 }
 
 void Scene::Update() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->enabledCalled_ && c->started_) ComponentCalls::Update(*c);
+    if (c && !c->skipUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::Update(*c);
   }
 }
 
 void Scene::LateUpdate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->enabledCalled_ && c->started_) ComponentCalls::LateUpdate(*c);
+    if (c && !c->skipLateUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::LateUpdate(*c);
   }
 }
 
