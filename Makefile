@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 .PHONY: play test build deps bench clean
 
 play: build
-	$(BUILD)/quillop play --headless --scene demo --frames 180 --log -
+	$(BUILD)/quillop play --headless --bot random --log -
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

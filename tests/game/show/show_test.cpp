@@ -10,6 +10,7 @@
 #include "game/display/speech_bubbles.h"
 #include "platform/animation/animator.h"
 #include "game/jokes/joke_service.h"
+#include "game/meter/laugh_bar.h"
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
 #include "game/show/joke_level_recipe.h"
@@ -159,6 +160,40 @@ TEST(CrowdPerson, EachGetsAVoiceOfItsGender) {
     ASSERT_TRUE(person->voice) << person->GetGameObject().Name();
     EXPECT_EQ(person->voice->gender, person->gender);
   }
+}
+
+}  // namespace
+}  // namespace Zorvik::Quillop
+
+namespace Zorvik::Quillop {
+namespace {
+
+TEST(LaughBar, EachStarListFiresOnceInOrderAsTheValuePassesItsThreshold) {
+  show_testing::StageFixture stage;
+  platform::Scene& scene = stage.Load();
+  auto* bar = scene.Find("Canvas/Laugh Bar")->GetComponent<LaughBar>();
+  std::vector<std::string> fired;
+  struct Recorder {
+    std::vector<std::string>* fired;
+    void One() { fired->push_back("one"); }
+    void Two() { fired->push_back("two"); }
+    void Three() { fired->push_back("three"); }
+  } recorder{&fired};
+  bar->onArchiveOneStar.AddListener<&Recorder::One>(recorder);
+  bar->onArchiveTwoStars.AddListener<&Recorder::Two>(recorder);
+  bar->onArchiveThreeStars.AddListener<&Recorder::Three>(recorder);
+  auto* meter = scene.Find("Laugh Meter")->GetComponent<LevelProgressionController>();
+  meter->OnChangeValue.Raise(0.8f);  // passes two thresholds at once
+  EXPECT_EQ(fired, (std::vector<std::string>{"one", "two"}));
+  meter->OnChangeValue.Raise(0.9f);
+  meter->OnChangeValue.Raise(1.0f);
+  meter->OnChangeValue.Raise(1.0f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"one", "two", "three"}));
+  // The bar animates towards the value rather than jumping.
+  auto* slider = scene.Find("Canvas/Laugh Bar")->GetComponent<platform::Slider>();
+  EXPECT_LT(slider->Value(), 1.0f);
+  stage.Engine().Frames(40);
+  EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
 }
 
 }  // namespace
