@@ -34,6 +34,25 @@ bool EndsSentence(std::string_view text, std::size_t dot, std::size_t next) {
   return !(word.size() <= 3 && !word.empty() && IsUpper(word.front()));
 }
 
+// Where the word after `count` words of `piece` begins (at its leading white space), or npos
+// when the piece has no more words than that.
+std::size_t AfterWords(std::string_view piece, int count) {
+  std::size_t i = 0;
+  int words = 0;
+  while (i < piece.size()) {
+    while (i < piece.size() && IsSpace(piece[i])) ++i;
+    if (i == piece.size()) break;
+    if (words == count) {
+      std::size_t cut = i;
+      while (cut > 0 && IsSpace(piece[cut - 1])) --cut;
+      return cut;
+    }
+    while (i < piece.size() && !IsSpace(piece[i])) ++i;
+    ++words;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
@@ -63,6 +82,12 @@ std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
     } else {
       merged.push_back(piece);
     }
+  }
+  if (!merged.empty() && AfterWords(merged.front(), kLongFirstPiece) != std::string_view::npos) {
+    const std::string_view first = merged.front();
+    const std::size_t cut = AfterWords(first, kFirstPieceWords);
+    merged.front() = first.substr(0, cut);
+    merged.insert(merged.begin() + 1, first.substr(cut));
   }
   return merged;
 }

@@ -108,7 +108,7 @@ TEST_P(FliteVoices, AOnePieceLineStreamsInChunksThatJoinToFlitesOwnSynthesis) {
 
 TEST_P(FliteVoices, ALineOfSeveralPiecesKeepsItsFirstPieceWholeAndItsLength) {
   FliteSpeech flite;
-  const std::string first = "Why did the chicken cross the road?";
+  const std::string first = "Why did the chicken run?";
   const std::string line = first + " To get to the other side, of course.";
   const std::vector<std::int16_t> streamed = flite.SayAll(line, GetParam());
   const std::vector<std::int16_t> opening = flite.Whole(first, GetParam());
