@@ -2,6 +2,7 @@
 
 #include "framework/economy/claim_button.h"
 #include "framework/economy/currency_manager.h"
+#include "framework/economy/hud_views.h"
 #include "framework/economy/multiplier.h"
 #include "framework/economy/scale_tweens.h"
 #include "framework/economy/score_manager.h"
@@ -43,6 +44,38 @@ void RegisterEconomyTypes(platform::TypeRegistry& registry) {
       .Field("delay", &ScaleTween::delay)
       .Field("onCompleted", &ScaleTween::onCompleted)
       .Method<&ScaleTween::Play>("Play");
+  RegisterComponent<ScoreDisplayView>(registry)
+      .Field("textScore", &ScoreDisplayView::textScore)
+      .Field("multiplerScoreText", &ScoreDisplayView::multiplerScoreText)
+      .Field("totalScoreText", &ScoreDisplayView::totalScoreText)
+      .Field("animationTime", &ScoreDisplayView::animationTime)
+      .Field("amountPush", &ScoreDisplayView::amountPush)
+      .Method<&ScoreDisplayView::UpdateText>("UpdateText");
+  RegisterComponent<BestScoreDisplayView>(registry)
+      .Field("textScore", &BestScoreDisplayView::textScore)
+      .Field("animationTime", &BestScoreDisplayView::animationTime)
+      .Field("amountPush", &BestScoreDisplayView::amountPush)
+      .Method<&BestScoreDisplayView::UpdateText>("UpdateText");
+  RegisterComponent<CurrencyDisplayView>(registry)
+      .Field("textCurrency", &CurrencyDisplayView::textCurrency)
+      .Field("animationTime", &CurrencyDisplayView::animationTime)
+      .Field("amountPush", &CurrencyDisplayView::amountPush)
+      .Field("animationDelay", &CurrencyDisplayView::animationDelay)
+      .Method<&CurrencyDisplayView::UpdateText>("UpdateText");
+  RegisterComponent<LevelDisplayerView>(registry).Field("textRenderer", &LevelDisplayerView::textRenderer);
+  RegisterComponent<DistanceProgressBarView>(registry)
+      .Field("slider", &DistanceProgressBarView::slider)
+      .Field("followObject", &DistanceProgressBarView::followObject)
+      .Field("targetObject", &DistanceProgressBarView::targetObject)
+      .Field("autoLoad", &DistanceProgressBarView::autoLoad)
+      .Method<&DistanceProgressBarView::Load>("Load");
+  RegisterComponent<FeverBarView>(registry)
+      .Field("bar", &FeverBarView::bar)
+      .Field("barImage", &FeverBarView::barImage)
+      .Field("specialModeColor", &FeverBarView::specialModeColor)
+      .Method<&FeverBarView::SetValue>("SetValue")
+      .Method<&FeverBarView::ActiveSpecialMode>("ActiveSpecialMode")
+      .Method<&FeverBarView::DeactiveSpecialMode>("DeactiveSpecialMode");
   RegisterComponent<Brimtok::Multiplier>(registry)
       .Field("multipler", &Brimtok::Multiplier::multipler)
       .Field("multiplierText", &Brimtok::Multiplier::multiplierText)
