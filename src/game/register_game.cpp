@@ -5,7 +5,9 @@
 #include "game/display/joke_response_button.h"
 #include "game/display/speech_bubbles.h"
 #include "game/jokes/joke_recipe.h"
+#include "framework/economy/step_bar.h"
 #include "game/meter/laugh_bar.h"
+#include "game/progress/environment_step_bar.h"
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
 #include "game/show/joke_level_recipe.h"
@@ -79,6 +81,13 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("onCompletedWithThreeStars", &LevelProgressionController::onCompletedWithThreeStars)
       .Field("jokeLevelManager", &LevelProgressionController::jokeLevelManager)
       .Field("gameStateManager", &LevelProgressionController::gameStateManager);
+  RegisterComponent<EnvironmentStepBar>(registry)
+      .Field("maxLevel", &EnvironmentStepBar::maxLevel)
+      .Field("stepItems", &EnvironmentStepBar::stepItems)
+      .Field("iconImageContainer", &EnvironmentStepBar::iconImageContainer)
+      .Field("iconContainer", &EnvironmentStepBar::iconContainer)
+      .Field("icons", &EnvironmentStepBar::icons)
+      .Method<&EnvironmentStepBar::Active>("Active");
   RegisterComponent<LaughBar>(registry)
       .Field("slider", &LaughBar::slider)
       .Field("onStar", &LaughBar::onStar)

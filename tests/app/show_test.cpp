@@ -153,3 +153,27 @@ TEST_F(ShowRun, ABadBotStrategyIsBadUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelLoop, TwelveLevelsInARowAdvanceTheLevelAndBankEveryClaim) {
+  testing_support::TempDir data;
+  const auto logFile = data.Path() / "play.jsonl";
+  const auto run = testing_support::RunQuillop({"play", "--headless", "--levels", "12", "--bot", "random", "--seed", "7",
+                                                "--data-dir", data.Path().string(), "--log", logFile.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto log = ReadLines(logFile);
+  long long claimed = 0;
+  std::vector<int> levels;
+  for (const auto& line : Events(log, "claim")) claimed += line["reward"].get<long long>();
+  for (const auto& line : Events(log, "state")) {
+    if (line["state"] == "WIN") levels.push_back(line["level"].get<int>());
+  }
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "no level skipped";
+  const auto prefs = nlohmann::json::parse(
+      testing_support::RunQuillop({"prefs", "list", "--data-dir", data.Path().string()}).out);
+  EXPECT_EQ(prefs["LEVEL"]["value"], 13);
+  EXPECT_EQ(prefs["_CURRENCY_"]["value"].get<long long>(), claimed);
+}
+
+}  // namespace

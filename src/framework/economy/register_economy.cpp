@@ -5,6 +5,8 @@
 #include "framework/economy/hud_views.h"
 #include "framework/economy/multiplier.h"
 #include "framework/economy/scale_tweens.h"
+#include "framework/economy/step_bar.h"
+#include "platform/data/template.h"
 #include "framework/economy/score_manager.h"
 #include "platform/data/registration.h"
 #include "platform/ui/widgets.h"
@@ -76,6 +78,17 @@ void RegisterEconomyTypes(platform::TypeRegistry& registry) {
       .Method<&FeverBarView::SetValue>("SetValue")
       .Method<&FeverBarView::ActiveSpecialMode>("ActiveSpecialMode")
       .Method<&FeverBarView::DeactiveSpecialMode>("DeactiveSpecialMode");
+  RegisterComponent<StepItem>(registry)
+      .Field("onActive", &StepItem::onActive)
+      .Field("onSelect", &StepItem::onSelect)
+      .Method<&StepItem::Active>("Active")
+      .Method<&StepItem::Select>("Select");
+  RegisterComponent<StepBar>(registry)
+      .Field("stepTemplate", &StepBar::stepTemplate)
+      .Field("parent", &StepBar::parent)
+      .Method<&StepBar::Setup>("Setup")
+      .Method<&StepBar::Active>("Active")
+      .Method<&StepBar::Select>("Select");
   RegisterComponent<Brimtok::Multiplier>(registry)
       .Field("multipler", &Brimtok::Multiplier::multipler)
       .Field("multiplierText", &Brimtok::Multiplier::multiplierText)

@@ -44,7 +44,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
       .Field("pivot", &RectTransform::pivot)
       .Field("anchoredPosition", &RectTransform::anchoredPosition)
       .Field("sizeDelta", &RectTransform::sizeDelta);
-  RegisterComponent<Image>(registry, "Image").Field("color", &Image::color);
+  RegisterComponent<Image>(registry, "Image").Field("color", &Image::color).Field("sprite", &Image::sprite);
   RegisterComponent<Text>(registry, "Text")
       .Field("text", &Text::text)
       .Field("fontSize", &Text::fontSize)

@@ -12,10 +12,12 @@ namespace platform {
 
 class RectTransform;
 
-// A filled rectangle (its object's RectTransform) in one colour.
+// A filled rectangle (its object's RectTransform) in one colour, with a picture by name
+// (a file under the asset root's pictures/ folder) when one is given.
 class Image : public Component {
  public:
   Color color{1, 1, 1, 1};
+  std::string sprite;
 };
 
 enum class TextAlignment { LEFT, CENTER, RIGHT };

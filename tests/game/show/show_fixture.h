@@ -3,22 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/register_core.h"
+#include "app/register_types.h"
 #include "framework/core/service_container.h"
 #include "framework/flow/game_state_manager.h"
-#include "framework/flow/register_flow.h"
-#include "game/register_game.h"
-#include "platform/data/register_platform.h"
 #include "support/test_engine.h"
 
 namespace show_testing {
 
-inline void Register(platform::TypeRegistry& registry) {
-  platform::RegisterPlatformTypes(registry);
-  Zorvik::RegisterCoreTypes(registry);
-  Zorvik::RegisterFlowTypes(registry);
-  Zorvik::Quillop::RegisterGameTypes(registry);
-}
+// Every type the shipped scenes name, as the game registers them.
+inline void Register(platform::TypeRegistry& registry) { quillop::app::RegisterAllTypes(registry); }
 
 // The shipped stage scene and data, played on virtual time with a memory store.
 class StageFixture {
