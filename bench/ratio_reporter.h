@@ -15,6 +15,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      units_[run.benchmark_name()] = benchmark::GetTimeUnitString(run.time_unit);
     }
   }
   void Finalize() override {
@@ -24,13 +25,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (name.size() > suffix.size() && name.ends_with(suffix)) continue;
       auto base = times_.find(name + suffix);
       if (base == times_.end() || base->second <= 0) continue;
-      std::printf("ratio %-48s %6.2fx  (%.1f ns vs %.1f ns)\n", name.c_str(), time / base->second,
-                  time, base->second);
+      const char* unit = units_[name];
+      std::printf("ratio %-48s %6.2fx  (%.1f %s vs %.1f %s)\n", name.c_str(), time / base->second, time, unit,
+                  base->second, units_[base->first]);
     }
   }
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, const char*> units_;
 };
 
 inline int RunWithRatios(int argc, char** argv) {
