@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy_test_support.h"
+
 #include "framework/core/register_core.h"
 #include "framework/core/service_container.h"
 #include "framework/data/player_services.h"
@@ -12,13 +14,6 @@
 
 namespace Zorvik {
 namespace {
-
-void Register(platform::TypeRegistry& r) {
-  platform::RegisterPlatformTypes(r);
-  RegisterCoreTypes(r);
-  RegisterFlowTypes(r);
-  RegisterEconomyTypes(r);
-}
 
 // The claim sits in a window that opens later, as the win window does.
 constexpr const char* kScene = R"({"name": "claim", "objects": [
@@ -46,7 +41,7 @@ class ClaimTest : public ::testing::Test {
     for (int i = 0; i < 600 && Bank() == before; ++i) engine.Frames(1);
     return engine.Engine().GetClock().RealtimeSinceStartup() - start;
   }
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{economy_testing::Register};
   platform::Scene* scene = nullptr;
 };
 

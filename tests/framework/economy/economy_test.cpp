@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy_test_support.h"
+
 #include <climits>
 
 #include "framework/core/register_core.h"
@@ -21,14 +23,6 @@ namespace Zorvik {
 namespace {
 
 using testing_support::Probe;
-
-void Register(platform::TypeRegistry& r) {
-  platform::RegisterPlatformTypes(r);
-  testing_support::RegisterProbe(r);
-  RegisterCoreTypes(r);
-  RegisterFlowTypes(r);
-  RegisterEconomyTypes(r);
-}
 
 constexpr const char* kScene = R"({"name": "eco", "objects": [
   {"name": "Log", "components": [{"type": "Test.Probe"}]},
@@ -54,7 +48,7 @@ class EconomyTest : public ::testing::Test {
   T& Get(const char* object) {
     return *scene->Find(object)->GetComponent<T>();
   }
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{economy_testing::Register};
   platform::Scene* scene = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy_test_support.h"
+
 #include "framework/core/register_core.h"
 #include "framework/economy/hud_views.h"
 #include "framework/economy/register_economy.h"
@@ -11,13 +13,6 @@
 
 namespace Zorvik {
 namespace {
-
-void Register(platform::TypeRegistry& r) {
-  platform::RegisterPlatformTypes(r);
-  RegisterCoreTypes(r);
-  RegisterFlowTypes(r);
-  RegisterEconomyTypes(r);
-}
 
 constexpr const char* kScene = R"({"name": "hud", "objects": [
   {"name": "Game", "components": [{"type": "Zorvik.ScoreManager", "fields": {"multipler": 3}}, {"type": "Zorvik.CurrencyManager"}]},
@@ -45,7 +40,7 @@ class HudTest : public ::testing::Test {
     engine.Frames(1);
   }
   std::string Text(const char* path) { return scene->Find(path)->GetComponent<platform::Text>()->text; }
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{economy_testing::Register};
   platform::Scene* scene = nullptr;
 };
 

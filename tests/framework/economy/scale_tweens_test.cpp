@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy_test_support.h"
+
 #include "framework/economy/register_economy.h"
 #include "framework/economy/scale_tweens.h"
 #include "platform/data/register_platform.h"
@@ -9,14 +11,8 @@
 namespace Zorvik {
 namespace {
 
-void Register(platform::TypeRegistry& r) {
-  platform::RegisterPlatformTypes(r);
-  testing_support::RegisterProbe(r);
-  RegisterEconomyTypes(r);
-}
-
 TEST(ScaleTweens, ABumpReturnsToItsScaleAndAScaleFromNothingGrowsToTheScaleAtTheCall) {
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{economy_testing::Register};
   platform::Scene& scene = engine.LoadScene("t", R"({"name": "t", "objects": [
     {"name": "Log", "components": [{"type": "Test.Probe"}]},
     {"name": "Star", "scale": 2, "components": [
