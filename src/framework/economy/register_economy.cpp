@@ -1,12 +1,14 @@
 #include "framework/economy/register_economy.h"
 
 #include "framework/economy/claim_button.h"
+#include "framework/economy/coins_tween.h"
 #include "framework/economy/currency_manager.h"
 #include "framework/economy/hud_views.h"
 #include "framework/economy/multiplier.h"
 #include "framework/economy/scale_tweens.h"
 #include "framework/economy/step_bar.h"
 #include "platform/data/template.h"
+#include "platform/ui/rect_transform.h"
 #include "framework/economy/score_manager.h"
 #include "platform/data/registration.h"
 #include "platform/ui/widgets.h"
@@ -78,6 +80,14 @@ void RegisterEconomyTypes(platform::TypeRegistry& registry) {
       .Method<&FeverBarView::SetValue>("SetValue")
       .Method<&FeverBarView::ActiveSpecialMode>("ActiveSpecialMode")
       .Method<&FeverBarView::DeactiveSpecialMode>("DeactiveSpecialMode");
+  RegisterComponent<CoinsTween>(registry)
+      .Field("coin", &CoinsTween::coin)
+      .Field("amount", &CoinsTween::amount)
+      .Field("spawnDelay", &CoinsTween::spawnDelay)
+      .Field("endPoint", &CoinsTween::endPoint)
+      .Field("moveTime", &CoinsTween::moveTime)
+      .Field("pauseTime", &CoinsTween::pauseTime)
+      .Method<&CoinsTween::PlayHere>("Play");
   RegisterComponent<StepItem>(registry)
       .Field("onActive", &StepItem::onActive)
       .Field("onSelect", &StepItem::onSelect)

@@ -42,9 +42,15 @@ RectTransform::Rect RectTransform::CanvasRect() const {
   const Vec2 areaMin = Lerp(parent.min, parent.max, anchorMin);
   const Vec2 areaMax = Lerp(parent.min, parent.max, anchorMax);
   const Vec2 size = areaMax - areaMin + sizeDelta;
-  const Vec2 pivotAt = Lerp(areaMin, areaMax, pivot) + anchoredPosition;
+  const Vec3 offset = self.GetTransform().LocalPosition();
+  const Vec2 pivotAt = Lerp(areaMin, areaMax, pivot) + anchoredPosition + Vec2{offset.x, offset.y};
   const Vec2 min{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y};
   return {min, min + size};
+}
+
+Vec2 RectTransform::CanvasPivot() const {
+  const Rect r = CanvasRect();
+  return {r.min.x + r.Size().x * pivot.x, r.min.y + r.Size().y * pivot.y};
 }
 
 RectTransform::Rect RectTransform::ScreenRect() const {

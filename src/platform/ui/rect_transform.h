@@ -11,7 +11,9 @@ class Canvas;
 // or Canvas above it): the anchors pick a point or an area of the parent (0..1 each way,
 // from the lower-left); the pivot is the point of this rectangle that anchoredPosition moves
 // relative to the anchors; sizeDelta is the size beyond the anchored area (the size itself
-// when both anchors are one point). Units are canvas units, y up.
+// when both anchors are one point). Units are canvas units, y up. The object's transform
+// moves the rectangle too: its local x and y are added to the pivot's place, so tweens of
+// the transform's position move UI as they move anything else.
 class RectTransform : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -31,6 +33,8 @@ class RectTransform : public Component {
   Rect CanvasRect() const;
   // This rectangle in screen pixels, from the screen's lower-left corner.
   Rect ScreenRect() const;
+  // Where the pivot is, in canvas units.
+  Vec2 CanvasPivot() const;
   // The size of this rectangle, in canvas units.
   Vec2 Size() const { return CanvasRect().Size(); }
 
