@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/analytics/register_analytics.h"
 #include "framework/core/register_core.h"
 #include "framework/core/service_container.h"
 #include "framework/flow/game_state_manager.h"
@@ -17,6 +18,7 @@ inline void Register(platform::TypeRegistry& registry) {
   platform::RegisterPlatformTypes(registry);
   Zorvik::RegisterCoreTypes(registry);
   Zorvik::RegisterFlowTypes(registry);
+  Zorvik::RegisterAnalyticsTypes(registry);
   Zorvik::Quillop::RegisterGameTypes(registry);
 }
 
