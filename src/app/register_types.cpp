@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "app/demo/register_demo.h"
+#include "framework/analytics/register_analytics.h"
 #include "framework/core/register_core.h"
 #include "framework/economy/register_economy.h"
 #include "framework/flow/register_flow.h"
@@ -14,6 +15,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   Zorvik::RegisterCoreTypes(registry);
   Zorvik::RegisterFlowTypes(registry);
   Zorvik::RegisterEconomyTypes(registry);
+  Zorvik::RegisterAnalyticsTypes(registry);
   Zorvik::Quillop::RegisterGameTypes(registry);
   RegisterDemoTypes(registry);
 }

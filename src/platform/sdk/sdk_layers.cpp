@@ -19,6 +19,7 @@ RemoteConfig ReadRemoteConfig(const std::filesystem::path& dataDir, const std::f
 
 SdkLayers::SdkLayers(const std::filesystem::path& dataDir, const std::filesystem::path& remoteConfigFile)
     : gameAnalytics_(RecordLog(dataDir, "game-analytics.jsonl"), ReadRemoteConfig(dataDir, remoteConfigFile)),
-      social_(RecordLog(dataDir, "social.jsonl")) {}
+      social_(RecordLog(dataDir, "social.jsonl")),
+      publisher_(RecordLog(dataDir, "publisher.jsonl")) {}
 
 }  // namespace platform

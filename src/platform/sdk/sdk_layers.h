@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/sdk/game_analytics_sdk.h"
+#include "platform/sdk/publisher_sdk.h"
 #include "platform/sdk/social_sdk.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ class SdkLayers {
 
   GameAnalyticsSdk& GameAnalytics() { return gameAnalytics_; }
   SocialSdk& Social() { return social_; }
+  PublisherSdk& Publisher() { return publisher_; }
 
   // Delivers the SDKs' answers on the main thread; the engine calls it once a frame.
   void Pump() { social_.Pump(); }
@@ -24,6 +26,7 @@ class SdkLayers {
  private:
   GameAnalyticsSdk gameAnalytics_;
   SocialSdk social_;
+  PublisherSdk publisher_;
 };
 
 }  // namespace platform
