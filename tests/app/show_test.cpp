@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -174,6 +175,18 @@ TEST(LevelLoop, TwelveLevelsInARowAdvanceTheLevelAndBankEveryClaim) {
       testing_support::RunQuillop({"prefs", "list", "--data-dir", data.Path().string()}).out);
   EXPECT_EQ(prefs["LEVEL"]["value"], 13);
   EXPECT_EQ(prefs["_CURRENCY_"]["value"].get<long long>(), claimed);
+
+  // The publisher heard one override and start per level and one complete per won level.
+  std::map<std::string, int> calls;
+  std::vector<int> overrides;
+  for (const auto& record : ReadLines(data.Path() / "analytics" / "publisher.jsonl")) {
+    ++calls[record["call"].get<std::string>()];
+    if (record["call"] == "OverrideLevel") overrides.push_back(record["level"].get<int>());
+  }
+  EXPECT_EQ(calls["OverrideLevel"], 12);
+  EXPECT_EQ(calls["StartStage"], 12);
+  EXPECT_EQ(calls["CompleteStage"], 12);
+  EXPECT_EQ(overrides, levels);
 }
 
 }  // namespace
