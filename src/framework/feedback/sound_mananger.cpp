@@ -29,7 +29,10 @@ Sound& SoundMananger::Find(const std::string& name) {
   throw std::out_of_range("SoundMananger: no sound named \"" + name + "\"");
 }
 
-void SoundMananger::Play(Sound& s) { s.source->Play(); }
+void SoundMananger::Play(Sound& s) {
+  if (!s.clip) throw std::logic_error("SoundMananger: sound \"" + s.name + "\" has no clip");
+  s.source->Play();
+}
 
 void SoundMananger::Play(const std::string& soundName) { Play(Find(soundName)); }
 

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_audio.h"
 #include "platform/backends/null/recording_audio_output.h"
+#include "platform/core/errors.h"
 #include "platform/data/register_platform.h"
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
@@ -223,6 +224,24 @@ TEST(SoundActionsTest, WithoutASoundManangerInTheSceneTheActionsFail) {
   EXPECT_THROW(actions.GetComponent<StopSoundAction>()->Execute(), std::logic_error);
   EXPECT_THROW(actions.GetComponent<SetSoundActiveAction>()->Execute(true), std::logic_error);
   EXPECT_EQ(engine.Store().GetInt(UserConfigService::MuteKey, -1), -1) << "nothing stored";
+}
+
+TEST(SoundManangerDataTest, ASoundWithoutAClipFailsWhenPlayedNamingIt) {
+  testing_support::TestEngine engine{Register};
+  platform::Scene& scene = engine.LoadScene("mute", R"({"name": "mute", "objects": [{"name": "Audio",
+    "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [{"name": "silence"}]}}]}]})");
+  engine.Frames(1);
+  auto& manager = *scene.Find("Audio")->GetComponent<SoundMananger>();
+  try {
+    manager.Play("silence");
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"silence\" has no clip"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(engine.LoadScene("authored", R"({"name": "authored", "objects": [{"name": "Audio",
+    "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [{"name": "x", "source": null}]}}]}]})"),
+               platform::DataError)
+      << "the source is the manager's to make";
 }
 
 }  // namespace
