@@ -24,9 +24,12 @@ Engine::Engine(EngineOptions options)
       sdks_(options.dataDir, options.remoteConfigFile),
       appVersion_(std::move(options.appVersion)),
       speech_(options.makeSpeech ? options.makeSpeech(clock_) : nullptr),
+      audio_(options.makeAudio ? options.makeAudio() : nullptr),
+      haptics_(options.dataDir),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
   if (!speech_) throw std::invalid_argument("the engine needs a speech backend (makeSpeech)");
+  if (!audio_) throw std::invalid_argument("the engine needs an audio output (makeAudio)");
   quality_.SetGraphicsMemorySize(options.graphicsMemoryMB);
   current = this;
 }

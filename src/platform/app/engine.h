@@ -8,10 +8,13 @@
 #include <string>
 
 #include "platform/app/debug_log.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/recording_backend.h"
 #include "platform/app/play_log.h"
 #include "platform/data/asset_database.h"
 #include "platform/data/scene_loader.h"
 #include "platform/data/type_registry.h"
+#include "platform/haptics/haptics_library.h"
 #include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
 #include "platform/render/quality_settings.h"
@@ -45,6 +48,8 @@ struct EngineOptions {
   // said and makes no sound. Must not be empty.
   std::function<std::unique_ptr<TextToSpeech>(const Clock&)> makeSpeech =
       CreateRecordingTextToSpeech;
+  // The sound-effect mixer; by default one that records what is played. Must not be empty.
+  std::function<std::unique_ptr<AudioOutput>()> makeAudio = CreateRecordingAudioOutput;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data
@@ -82,6 +87,9 @@ class Engine {
   TweenEngine& Tweens() { return tweens_; }
   // Pumped first thing in every Frame, so its callbacks come before the scene's calls.
   TextToSpeech& Speech() { return *speech_; }
+  AudioOutput& Audio() { return *audio_; }
+  // The device's haptics; records to <dataDir>/analytics/haptics.jsonl.
+  HapticsLibrary& Haptics() { return haptics_; }
 
   // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
   // then starts, fixed steps (with the physics bodies moved to their objects first),
@@ -109,6 +117,8 @@ class Engine {
   std::string appVersion_;
   TweenEngine tweens_;
   std::unique_ptr<TextToSpeech> speech_;
+  std::unique_ptr<AudioOutput> audio_;
+  HapticsLibrary haptics_;
   SceneManager scenes_;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+
+namespace platform {
+
+// An AudioOutput that keeps every call it is given, in order, and makes no sound: for tests
+// and for runs without a sound device.
+class RecordingAudioOutput final : public AudioOutput {
+ public:
+  enum class Call { START, CHANGE, STOP };
+  struct Record {
+    Call call = Call::START;
+    VoiceId voice = kNoVoice;
+    std::string clip;  // the clip's name, on START
+    VoiceSettings settings;  // on START and CHANGE
+  };
+
+  VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) override;
+  void Change(VoiceId voice, const VoiceSettings& settings) override;
+  void Stop(VoiceId voice) override;
+
+  const std::vector<Record>& Records() const { return records_; }
+  // The names of the clips started, in order.
+  std::vector<std::string> Started() const;
+  void Clear() { records_.clear(); }
+
+ private:
+  std::vector<Record> records_;
+  VoiceId next_ = kNoVoice;
+};
+
+}  // namespace platform
