@@ -8,6 +8,7 @@
 #include "framework/economy/step_bar.h"
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
+#include "game/settings/settings_toggle.h"
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
 #include "game/show/joke_level_recipe.h"
@@ -88,6 +89,12 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("iconContainer", &EnvironmentStepBar::iconContainer)
       .Field("icons", &EnvironmentStepBar::icons)
       .Method<&EnvironmentStepBar::Active>("Active");
+  RegisterComponent<SettingsToggle>(registry)
+      .Field("setting", &SettingsToggle::setting)
+      .Field("onButton", &SettingsToggle::onButton)
+      .Field("offButton", &SettingsToggle::offButton)
+      .Method<&SettingsToggle::TurnOn>("TurnOn")
+      .Method<&SettingsToggle::TurnOff>("TurnOff");
   RegisterComponent<LaughBar>(registry)
       .Field("slider", &LaughBar::slider)
       .Field("onStar", &LaughBar::onStar)
