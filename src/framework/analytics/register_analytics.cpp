@@ -3,7 +3,9 @@
 #include "framework/analytics/ab_test_config.h"
 #include "framework/analytics/ab_test_recipe.h"
 #include "framework/analytics/pellow_manager.h"
+#include "framework/analytics/no_connection_window.h"
 #include "platform/data/registration.h"
+#include "platform/ui/widgets.h"
 
 namespace Zorvik {
 
@@ -16,6 +18,10 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
       .Field("values", &ABTestRecipe::values);
   RegisterAsset<ABTestConfig>(registry).Field("test", &ABTestConfig::test);
   RegisterComponent<PellowManager>(registry).Method<&PellowManager::GameStateHandler>("GameStateHandler");
+  RegisterComponent<NoConnectionWindow>(registry)
+      .Field("window", &NoConnectionWindow::window)
+      .Field("bodyText", &NoConnectionWindow::bodyText)
+      .Method<&NoConnectionWindow::Close>("Close");
 }
 
 }  // namespace Zorvik
