@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -187,6 +188,31 @@ TEST(LevelLoop, TwelveLevelsInARowAdvanceTheLevelAndBankEveryClaim) {
   EXPECT_EQ(calls["StartStage"], 12);
   EXPECT_EQ(calls["CompleteStage"], 12);
   EXPECT_EQ(overrides, levels);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FliteSpeech, AShowSpokenByFliteRunsToItsWin) {
+  testing_support::TempDir data;
+  const auto logFile = data.Path() / "play.jsonl";
+  const auto run = testing_support::RunQuillop({"play", "--headless", "--tts", "flite", "--bot", "right", "--data-dir",
+                                                data.Path().string(), "--log", logFile.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto log = ReadLines(logFile);
+  EXPECT_EQ(Events(log, "stars")[0]["stars"], 3);
+  const std::set<std::string> flite = {"slt", "kal", "awb", "rms"};
+  bool heckled = false;
+  for (const auto& line : Events(log, "speak")) {
+    EXPECT_TRUE(flite.contains(line["voice"].get<std::string>())) << line;
+    if (line["who"] == "Director") {
+      EXPECT_EQ(line["voice"], "slt") << "the comedian speaks with Flite's female voice";
+    } else {
+      heckled = true;
+    }
+  }
+  EXPECT_TRUE(heckled) << "the heckler spoke in a voice of their own gender";
 }
 
 }  // namespace

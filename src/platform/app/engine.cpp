@@ -66,6 +66,9 @@ void Engine::Frame(double realSeconds) {
     tweens_.Tick(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
     scene->LateUpdate();
     scene->EndOfFrame();
+  } else {
+    // Delayed calls and tweens on objects outside any scene go on between scenes too.
+    tweens_.Tick(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   }
   scenes_.ApplyPendingLoad();
 }
