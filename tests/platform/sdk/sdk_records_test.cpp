@@ -79,15 +79,21 @@ TEST_F(SdkRecordsTest, EachCallIsOneLineOnDiskAsSoonAsItIsMadeAndTheSameInMemory
   EXPECT_EQ(Dumped(social.Records()), socialLines);
 }
 
-TEST_F(SdkRecordsTest, EachRunStartsItsFilesAfreshAndWithoutADataFolderNothingIsWritten) {
+TEST_F(SdkRecordsTest, RunsAppendToTheFilesAndWithoutADataFolderNothingIsWritten) {
   {
     Engine first(Options(assets.Path(), data.Path()));
     first.Sdks().GameAnalytics().Initialize();
   }
+  // A run killed in the middle of a record leaves a cut line behind.
+  std::ofstream(GaFile(), std::ios::app) << R"({"call":"NewDes)";
   {
     Engine second(Options(assets.Path(), data.Path()));
-    EXPECT_TRUE(Lines(GaFile()).empty()) << "the file holds what this run sent";
+    second.Sdks().GameAnalytics().Initialize();
   }
+  const auto lines = Lines(GaFile());
+  ASSERT_EQ(lines.size(), 3u) << "the first run's record, the cut one, the second run's";
+  EXPECT_EQ(lines[0], lines[2]);
+  EXPECT_EQ(lines[1], R"({"call":"NewDes)");
   testing_support::TempDir empty;
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(empty.Path());
