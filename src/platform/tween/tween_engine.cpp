@@ -180,18 +180,21 @@ void TweenEngine::RestartTop(TweenCore& tween) {
   tween.paused = false;
 }
 
+TweenCore* TweenEngine::LiveTopLevelOn(const Entry& entry, const void* target) {
+  TweenCore& core = Core(entry.index);
+  const bool live = core.inUse && !core.killed && !core.Nested() && core.generation == entry.generation;
+  return live && core.target == target ? &core : nullptr;
+}
+
 int TweenEngine::KillAll(const void* target, bool complete) {
   if (!target) return 0;
   Scope scope(*this);
   int count = 0;
   const std::size_t size = active_.size();
   for (std::size_t i = 0; i < size; ++i) {
-    const Entry entry = active_[i];
-    TweenCore& core = Core(entry.index);
-    if (!core.inUse || core.killed || core.Nested() || core.generation != entry.generation ||
-        core.target != target) {
-      continue;
-    }
+    TweenCore* found = LiveTopLevelOn(active_[i], target);
+    if (!found) continue;
+    TweenCore& core = *found;
     if (complete) CompleteTop(core);
     KillTop(core);
     ++count;
@@ -205,12 +208,9 @@ int TweenEngine::CompleteAll(const void* target) {
   int count = 0;
   const std::size_t size = active_.size();
   for (std::size_t i = 0; i < size; ++i) {
-    const Entry entry = active_[i];
-    TweenCore& core = Core(entry.index);
-    if (!core.inUse || core.killed || core.Nested() || core.generation != entry.generation ||
-        core.target != target || core.completed) {
-      continue;
-    }
+    TweenCore* found = LiveTopLevelOn(active_[i], target);
+    if (!found || found->completed) continue;
+    TweenCore& core = *found;
     if (core.TargetDestroyed()) {
       KillTop(core);
       continue;

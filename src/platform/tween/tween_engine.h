@@ -130,6 +130,8 @@ class TweenEngine {
   };
 
   TweenCore& Core(std::uint32_t index) { return *slots_[index]; }
+  // The tween an active entry names, when it is live, not nested, and bound to `target`.
+  TweenCore* LiveTopLevelOn(const Entry& entry, const void* target);
   const TweenCore& Core(std::uint32_t index) const { return *slots_[index]; }
   TweenCore* Live(const Tween& tween);
   const TweenCore* Live(const Tween& tween) const;
