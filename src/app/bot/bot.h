@@ -3,24 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/life.h"
-
 #include "platform/random/random.h"
+
+#include "app/controls/scene_controls.h"
 
 namespace platform {
 class Button;
 class Engine;
-class Scene;
 }  // namespace platform
-
-namespace Zorvik {
-class GameStateManager;
-class GameWindow;
-}  // namespace Zorvik
-
-namespace Zorvik::Quillop {
-class JokeDisplay;
-}
 
 namespace quillop::app {
 
@@ -42,21 +32,11 @@ class Bot {
   static constexpr double kThinkSeconds = 0.5;
 
  private:
-  platform::Button* WindowControl(const platform::Scene& scene, int state) const;
-  platform::Button* AnswerButton(const platform::Scene& scene);
+  platform::Button* ChooseAnswer();
   bool NextAnswerIsRight();
   bool Press(platform::Engine& engine, platform::Button& button);
 
-  // What the bot looks at, found once per scene.
-  struct View {
-    const platform::Scene* scene = nullptr;
-    platform::Ref<const Zorvik::GameStateManager> manager;
-    platform::Ref<const Zorvik::Quillop::JokeDisplay> display;
-    std::vector<platform::Ref<const Zorvik::GameWindow>> windows;
-  };
-  void Look(const platform::Scene& scene);
-
-  View view_;
+  SceneControls controls_;
   std::string pattern_;  // empty for random
   platform::Random random_;
   std::size_t answers_ = 0;

@@ -31,6 +31,14 @@ class AudioOutput {
   virtual void Change(VoiceId voice, const VoiceSettings& settings) = 0;
   // Silences a voice for good; one that ended or was stopped is ignored.
   virtual void Stop(VoiceId voice) = 0;
+
+  // Silences everything played through this output, speech included, for this run only:
+  // the voices keep their own settings and sound again when it is lifted.
+  virtual void SetMasterMute(bool muted) { masterMute_ = muted; }
+  bool MasterMuted() const { return masterMute_; }
+
+ private:
+  bool masterMute_ = false;
 };
 
 }  // namespace platform
