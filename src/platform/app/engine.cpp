@@ -70,6 +70,7 @@ void Engine::Frame(double realSeconds) {
     // Delayed calls and tweens on objects outside any scene go on between scenes too.
     tweens_.Tick(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   }
+  pointer_.EndFrame();
   scenes_.ApplyPendingLoad();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/data/scene_loader.h"
 #include "platform/data/type_registry.h"
 #include "platform/haptics/haptics_library.h"
+#include "platform/input/pointer_input.h"
 #include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
 #include "platform/render/quality_settings.h"
@@ -90,6 +91,8 @@ class Engine {
   AudioOutput& Audio() { return *audio_; }
   // The device's haptics; records to <dataDir>/analytics/haptics.jsonl.
   HapticsLibrary& Haptics() { return haptics_; }
+  // The primary pointer; the frontend reports into it before each frame.
+  PointerInput& Pointer() { return pointer_; }
 
   // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
   // then starts, fixed steps (with the physics bodies moved to their objects first),
@@ -119,6 +122,7 @@ class Engine {
   std::unique_ptr<TextToSpeech> speech_;
   std::unique_ptr<AudioOutput> audio_;
   HapticsLibrary haptics_;
+  PointerInput pointer_;
   SceneManager scenes_;
 };
 
