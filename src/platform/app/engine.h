@@ -19,6 +19,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -77,6 +78,8 @@ class Engine {
   PlayLog& Log() { return log_; }
   QualitySettings& Quality() { return quality_; }
   Screen& GetScreen() { return screen_; }
+  // Ambient light and fog; kept across scene loads until a scene or code changes them.
+  RenderSettings& Rendering() { return rendering_; }
   PhysicsSystem& Physics() { return physics_; }
   // The player's stored data; an exception when the engine runs without a store.
   KeyValueStore& Store();
@@ -111,6 +114,7 @@ class Engine {
   PlayLog log_;
   QualitySettings quality_;
   Screen screen_;
+  RenderSettings rendering_;
   PhysicsSystem physics_;
   std::unique_ptr<KeyValueStore> store_;
   // The debug log's file, <dataDir>/debug.log; without a data folder the lines stay in memory.

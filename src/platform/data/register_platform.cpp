@@ -5,6 +5,10 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
@@ -35,6 +39,23 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
       .Field("spotAngle", &Light::spotAngle);
+  RegisterAsset<Material>(registry, "Material")
+      .Field("color", &Material::color)
+      .Field("emission", &Material::emission)
+      .Field("texture", &Material::texture)
+      .Field("textureColor", &Material::textureColor)
+      .Field("textureScale", &Material::textureScale)
+      .Field("textureOffset", &Material::textureOffset)
+      .Field("unlit", &Material::unlit);
+  RegisterComponent<MeshRenderer>(registry, "MeshRenderer")
+      .Field("mesh", &MeshRenderer::mesh)
+      .Field("material", &MeshRenderer::material);
+  RegisterComponent<LineRenderer>(registry, "LineRenderer")
+      .Field("positions", &LineRenderer::positions)
+      .Field("width", &LineRenderer::width)
+      .Field("color", &LineRenderer::color)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace);
+  RegisterComponent<SceneEnvironment>(registry, "SceneEnvironment").Field("settings", &SceneEnvironment::settings);
   RegisterComponent<Animator>(registry, "Animator").Field("states", &Animator::states);
 
   RegisterComponent<Canvas>(registry, "Canvas").Field("size", &Canvas::size);
