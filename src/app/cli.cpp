@@ -101,7 +101,7 @@ int RunCommandLine(int argc, char** argv) {
   playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
   playCommand->add_option("--frames", play.frames, "Headless: stop after this many frames (default: 600, or the bot's levels)")
       ->check(CLI::NonNegativeNumber);
-  playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, or a pattern of R and W");
+  playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, a pattern of R and W; in a runner runner-straight or runner-avoid");
   playCommand->add_option("--levels", play.levels, "With --bot: stop after this many levels have ended")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();

@@ -13,9 +13,13 @@ Bot::Bot(const std::string& strategy, std::uint64_t seed) : random_(seed ^ 0x5bd
     pattern_ = "R";
   } else if (strategy == "wrong") {
     pattern_ = "W";
+  } else if (strategy == "runner-straight") {
+    runner_.emplace(RunnerSteering::Mode::STRAIGHT);
+  } else if (strategy == "runner-avoid") {
+    runner_.emplace(RunnerSteering::Mode::AVOID);
   } else if (strategy != "random") {
     if (strategy.empty() || !std::all_of(strategy.begin(), strategy.end(), [](char c) { return c == 'R' || c == 'W'; })) {
-      throw std::invalid_argument("--bot takes right, wrong, random or a pattern of R and W, got \"" + strategy + "\"");
+      throw std::invalid_argument("--bot takes right, wrong, random, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
     }
     pattern_ = strategy;
   }
@@ -54,11 +58,19 @@ void Bot::Tick(platform::Engine& engine) {
   if (controls_.Look(*scene)) {
     lastState_ = -1;
     waitingFor_ = nullptr;
+    if (runner_) runner_->Release(engine);
   }
   const auto state = controls_.State();
   if (static_cast<int>(state) != lastState_) {
     lastState_ = static_cast<int>(state);
     if (state == Zorvik::GameState::WIN || state == Zorvik::GameState::GAME_OVER) ++levelsEnded_;
+  }
+  if (runner_) {
+    if (state == Zorvik::GameState::PLAYING) {
+      runner_->Tick(engine, *scene);
+      return;
+    }
+    runner_->Release(engine);
   }
   platform::Button* target = state == Zorvik::GameState::PLAYING ? ChooseAnswer() : controls_.WindowControl();
   if (!target) {

@@ -5,6 +5,9 @@
 
 #include "platform/random/random.h"
 
+#include <optional>
+
+#include "app/bot/runner_steering.h"
 #include "app/controls/scene_controls.h"
 
 namespace platform {
@@ -17,10 +20,12 @@ namespace quillop::app {
 // A player that acts only through the UI: it presses the visible window's control (start,
 // claim), and the answer buttons, through the same hit test as a pointer, after a short
 // pause to "read" what appeared. Its answers follow a strategy: always right, always wrong,
-// random, or a pattern of R and W, cycled.
+// random, or a pattern of R and W, cycled. In a runner it steers by dragging instead
+// (runner-straight never steers, runner-avoid steers around obstacles).
 class Bot {
  public:
-  // "right", "wrong", "random" or a pattern such as "RRWW"; an exception for anything else.
+  // "right", "wrong", "random", a pattern such as "RRWW", "runner-straight" or
+  // "runner-avoid"; an exception for anything else.
   Bot(const std::string& strategy, std::uint64_t seed);
 
   // Looks at the scene after a frame and presses at most one control.
@@ -37,6 +42,7 @@ class Bot {
   bool Press(platform::Engine& engine, platform::Button& button);
 
   SceneControls controls_;
+  std::optional<RunnerSteering> runner_;
   std::string pattern_;  // empty for random
   platform::Random random_;
   std::size_t answers_ = 0;

@@ -1,0 +1,97 @@
+#include "app/bot/runner_steering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/app/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace quillop::app {
+
+namespace {
+
+const platform::GameObject* FindTagged(const platform::GameObject& object, std::string_view tag) {
+  if (!object.ActiveInHierarchy()) return nullptr;
+  if (object.CompareTag(tag)) return &object;
+  for (const auto& child : object.Children()) {
+    if (const platform::GameObject* found = FindTagged(*child, tag)) return found;
+  }
+  return nullptr;
+}
+
+const platform::GameObject* FindPlayer(const platform::Scene& scene) {
+  for (const auto& root : scene.Roots()) {
+    if (const platform::GameObject* found = FindTagged(*root, "Player")) return found;
+  }
+  return nullptr;
+}
+
+// Pixels of drag per unit of lateral distance still to go, and at most per frame: a finger
+// sliding smoothly rather than jumping.
+constexpr float kPixelsPerUnit = 12;
+constexpr float kMaxPixelsPerFrame = 18;
+
+}  // namespace
+
+float RunnerSteering::ClearDistance(platform::Engine& engine, platform::Vec3 from) const {
+  platform::SceneHit hit;
+  // Triggers are gates and pickups, never in the way.
+  const bool blocked = engine.Physics().Raycast({from, {0, 0, 1}}, kLookAhead, ~0u,
+                                                platform::QueryTriggerInteraction::Ignore, hit);
+  if (!blocked || !hit.transform) return kLookAhead;
+  return hit.transform->GetGameObject().CompareTag("BadObject") ? hit.distance : kLookAhead;
+}
+
+float RunnerSteering::ChooseLane(platform::Engine& engine, platform::Vec3 player) const {
+  // Rays start a little above the ground and just ahead of the player's own body.
+  const platform::Vec3 origin{player.x, player.y + 0.5f, player.z + 0.6f};
+  const float here = ClearDistance(engine, origin);
+  if (here >= kLookAhead) return player.x;
+  float best = player.x;
+  float bestClear = here;
+  for (float x = -kSearchHalfWidth; x <= kSearchHalfWidth + 1e-4f; x += kSearchStep) {
+    const float clear = ClearDistance(engine, {x, origin.y, origin.z});
+    const bool nearer = std::abs(x - player.x) < std::abs(best - player.x);
+    if (clear > bestClear + 1e-3f || (clear >= bestClear - 1e-3f && nearer)) {
+      best = x;
+      bestClear = clear;
+    }
+  }
+  return best;
+}
+
+void RunnerSteering::Tick(platform::Engine& engine, const platform::Scene& scene) {
+  const platform::GameObject* player = FindPlayer(scene);
+  if (!player) return;
+  platform::PointerInput& pointer = engine.Pointer();
+  const platform::Screen& screen = engine.GetScreen();
+  if (!pressed_) {
+    pointer_ = {screen.width * 0.5f, screen.height * 0.3f};
+    pointer.Press(pointer_);
+    pressed_ = true;
+    return;
+  }
+  if (mode_ == Mode::STRAIGHT) return;
+  const platform::Vec3 at = player->GetTransform().Position();
+  const float togo = ChooseLane(engine, at) - at.x;
+  const float step = std::clamp(togo * kPixelsPerUnit, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
+  if (std::abs(step) < 0.5f) return;
+  // Keep the finger on the screen: recentre it (a fresh press) when it reaches an edge.
+  if (pointer_.x + step < 0 || pointer_.x + step > static_cast<float>(screen.width)) {
+    pointer.Release(pointer_);
+    pressed_ = false;
+    return;
+  }
+  pointer_.x += step;
+  pointer.Move(pointer_);
+}
+
+void RunnerSteering::Release(platform::Engine& engine) {
+  if (!pressed_) return;
+  engine.Pointer().Release(pointer_);
+  pressed_ = false;
+}
+
+}  // namespace quillop::app

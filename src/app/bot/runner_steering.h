@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace platform {
+class Engine;
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace quillop::app {
+
+// How a bot steers a runner through the pointer, as a finger would: it never steers
+// (STRAIGHT), or it looks ahead with ray casts and drags towards the lane that stays clear
+// the longest (AVOID).
+class RunnerSteering {
+ public:
+  enum class Mode { STRAIGHT, AVOID };
+
+  explicit RunnerSteering(Mode mode) : mode_(mode) {}
+
+  // One frame of play: finds the player (the object tagged "Player") and moves the pointer.
+  void Tick(platform::Engine& engine, const platform::Scene& scene);
+  // Lets go of the pointer (the level ended or the scene changed).
+  void Release(platform::Engine& engine);
+
+  // How far ahead the bot looks, and how wide it searches either side of the level's middle.
+  static constexpr float kLookAhead = 14;
+  static constexpr float kSearchHalfWidth = 4;
+  static constexpr float kSearchStep = 0.5f;
+
+ private:
+  float ClearDistance(platform::Engine& engine, platform::Vec3 from) const;
+  float ChooseLane(platform::Engine& engine, platform::Vec3 player) const;
+
+  Mode mode_;
+  bool pressed_ = false;
+  platform::Vec2 pointer_{};
+};
+
+}  // namespace quillop::app
