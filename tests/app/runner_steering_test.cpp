@@ -1,0 +1,38 @@
+#include "app/bot/runner_steering.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/data/register_platform.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using quillop::app::RunnerSteering;
+
+// A player at the level's middle with an obstacle right ahead; a gate (a trigger) ahead of
+// the clear lane on the left.
+constexpr const char* kLane = R"({"name": "lane", "objects": [
+  {"name": "Player", "tag": "Player", "position": [0, 0, 0]},
+  {"name": "Rock", "tag": "BadObject", "position": [0, 0.5, 6], "components": [{"type": "BoxCollider", "fields": {"size": [3, 2, 1]}}]},
+  {"name": "Right Rock", "tag": "BadObject", "position": [3, 0.5, 9], "components": [{"type": "BoxCollider", "fields": {"size": [3, 2, 1]}}]},
+  {"name": "Gate", "position": [-3, 0.5, 4], "components": [{"type": "BoxCollider", "fields": {"size": [2, 2, 1], "isTrigger": true}}]}]})";
+
+float PointerXAfter(RunnerSteering::Mode mode, int frames) {
+  testing_support::TestEngine engine{platform::RegisterPlatformTypes};
+  platform::Scene& scene = engine.LoadScene("lane", kLane);
+  engine.Frames(1);
+  RunnerSteering steering(mode);
+  for (int i = 0; i < frames; ++i) steering.Tick(engine.Engine(), scene);
+  EXPECT_TRUE(engine.Engine().Pointer().Held()) << "the finger stays down while it steers";
+  return engine.Engine().Pointer().Position().x;
+}
+
+TEST(RunnerSteering, StraightNeverMovesTheFingerAndAvoidDragsTowardsTheClearLane) {
+  const float centre = 540 * 0.5f;
+  EXPECT_FLOAT_EQ(PointerXAfter(RunnerSteering::Mode::STRAIGHT, 10), centre);
+  // The rock blocks the middle and the right; the left lane holds only a gate, which does
+  // not count as in the way.
+  EXPECT_LT(PointerXAfter(RunnerSteering::Mode::AVOID, 10), centre - 20);
+}
+
+}  // namespace
