@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,6 +59,14 @@ class PtySession {
     }
   }
   void Signal(int signal) { kill(pid_, signal); }
+  // Resizes the terminal (the program gets SIGWINCH); the screen starts blank at the new size.
+  void Resize(int rows, int cols) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0) throw std::runtime_error("cannot resize the pseudo-terminal");
+    screen_ = ScreenModel(rows, cols);
+  }
 
   // Reads what the program draws until `done` holds for the screen; false after `seconds`.
   bool WaitFor(const std::function<bool(const ScreenModel&)>& done, double seconds) {

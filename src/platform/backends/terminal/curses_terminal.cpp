@@ -117,7 +117,9 @@ void CursesTerminal::DrawRow(const TextGrid& grid, int row) {
 void CursesTerminal::Present(const TextGrid& grid) {
   const bool resized = grid.Rows() != shown_.Rows() || grid.Cols() != shown_.Cols();
   if (resized) {
+    // A terminal that changed size may have reflowed or kept stale text: repaint it whole.
     werase(stdscr);
+    clearok(stdscr, TRUE);
     shown_.Resize(grid.Rows(), grid.Cols());
   }
   for (int row = 0; row < grid.Rows(); ++row) {
