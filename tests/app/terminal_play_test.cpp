@@ -69,6 +69,10 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
   EXPECT_TRUE(game.Screen().Contains("Level 1")) << game.Screen().Text();
   EXPECT_EQ(CoinsShown(game.Screen()), 0) << game.Screen().Text();
   EXPECT_EQ(game.Screen().Row(23), "1/2 answer  Enter start/claim  M mute  Esc quit");
+  game.Send("m");
+  ASSERT_TRUE(game.WaitForText("Level 1  (muted)", kTimeout)) << game.Screen().Text();
+  game.Send("M");
+  ASSERT_TRUE(game.WaitFor([](const ScreenModel& s) { return !s.Contains("(muted)"); }, kTimeout)) << game.Screen().Text();
   game.Send("\r");
 
   // Each item: the question from the log is on screen; the key for the right answer (the

@@ -39,7 +39,7 @@ class StageView : public ::testing::Test {
     for (int frame = 0; frame < 3600; ++frame) {
       Engine().Frame(1.0 / 60.0);
       bot_.Tick(Engine());
-      view_.Update(Scene(), controls_, kRows, kCols);
+      view_.Update(Scene(), controls_, false, kRows, kCols);
       if (done()) return true;
     }
     return false;
@@ -90,7 +90,7 @@ TEST_F(StageView, LaysOutOnlyWhenTheSceneChangedAndAllocatesNothingMeanwhile) {
   // The first read after a change fills the spare snapshot's strings once; then it is steady.
   for (int frame = 0; frame < 2; ++frame) {
     Engine().Frame(1.0 / 60.0);
-    view_.Update(Scene(), controls_, kRows, kCols);
+    view_.Update(Scene(), controls_, false, kRows, kCols);
   }
   std::size_t allocations = 0;
   int layouts = 0;
@@ -98,12 +98,12 @@ TEST_F(StageView, LaysOutOnlyWhenTheSceneChangedAndAllocatesNothingMeanwhile) {
   for (int frame = 0; frame < 20; ++frame) {
     Engine().Frame(1.0 / 60.0);
     AllocationCounter counter;
-    layouts += view_.Update(Scene(), controls_, kRows, kCols) ? 1 : 0;
+    layouts += view_.Update(Scene(), controls_, false, kRows, kCols) ? 1 : 0;
     allocations += counter.Count();
   }
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(layouts, 0) << "nothing on screen changed while the player reads";
-  EXPECT_TRUE(view_.Update(Scene(), controls_, kRows - 1, kCols)) << "a new size lays out again";
+  EXPECT_TRUE(view_.Update(Scene(), controls_, false, kRows - 1, kCols)) << "a new size lays out again";
 }
 
 }  // namespace

@@ -68,13 +68,18 @@ class PtySession {
     screen_ = ScreenModel(rows, cols);
   }
 
-  // Reads what the program draws until `done` holds for the screen; false after `seconds`.
+  // Reads what the program draws until `done` holds for the screen and the output has been
+  // quiet for a moment (a frame may come in several reads); false after `seconds`.
   bool WaitFor(const std::function<bool(const ScreenModel&)>& done, double seconds) {
+    constexpr int kQuietMillis = 100;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done(screen_)) {
-      if (std::chrono::steady_clock::now() >= until || Pump(50) < 0) return done(screen_);
+    while (std::chrono::steady_clock::now() < until) {
+      const bool held = done(screen_);
+      const int read = Pump(held ? kQuietMillis : 50);
+      if (read < 0) return done(screen_);
+      if (held && read == 0) return true;
     }
-    return true;
+    return done(screen_);
   }
   bool WaitForText(const std::string& text, double seconds) {
     return WaitFor([&](const ScreenModel& s) { return s.Contains(text); }, seconds);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backends/terminal/text_grid.h"
+
 namespace testing_support {
 
 // What a terminal would show after the bytes a program wrote to it: a grid of characters
@@ -24,7 +26,7 @@ class ScreenModel {
   // One row as UTF-8, trailing blanks removed.
   std::string Row(int row) const {
     std::string out;
-    for (char32_t c : cells_.at(static_cast<std::size_t>(row))) Append(out, c);
+    for (char32_t c : cells_.at(static_cast<std::size_t>(row))) platform::AppendUtf8(out, c);
     out.erase(out.find_last_not_of(' ') + 1);
     return out;
   }
@@ -50,24 +52,6 @@ class ScreenModel {
 
  private:
   enum class State { TEXT, ESCAPE, CSI, OSC, CHARSET };
-
-  static void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
 
   void FeedByte(unsigned char b) {
     switch (state_) {

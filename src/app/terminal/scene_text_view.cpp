@@ -6,12 +6,13 @@
 
 namespace quillop::app {
 
-bool SceneTextView::Update(const platform::Scene* scene, SceneControls& controls, int rows, int cols) {
+bool SceneTextView::Update(const platform::Scene* scene, SceneControls& controls, bool muted, int rows, int cols) {
   if (scene) {
     reader_.Read(*scene, controls, next_);
   } else {
     next_ = ShowSnapshot{};
   }
+  next_.muted = muted;
   const bool resized = rows != grid_.Rows() || cols != grid_.Cols();
   if (resized) grid_.Resize(rows, cols);
   if (laidOut_ && !resized && next_ == shown_) return false;

@@ -43,13 +43,14 @@ int MarkerCell(float share, int width) {
 }
 
 void LayOutHeader(const ShowSnapshot& show, TextGrid& grid) {
-  grid.Write(0, 0, show.level, TextColor::TITLE);
+  const int used = grid.Write(0, 0, show.level, TextColor::TITLE);
+  if (show.muted) grid.Write(0, used, used > 0 ? "  (muted)" : "(muted)", TextColor::DIM);
   if (show.coins.empty()) return;
   constexpr std::string_view label = "Coins: ";
   const int width = static_cast<int>(label.size() + show.coins.size());
   const int col = std::max(grid.Cols() - width, 0);
-  const int used = grid.Write(0, col, label, TextColor::ACCENT);
-  grid.Write(0, col + used, show.coins, TextColor::ACCENT);
+  const int labelled = grid.Write(0, col, label, TextColor::ACCENT);
+  grid.Write(0, col + labelled, show.coins, TextColor::ACCENT);
 }
 
 void LayOutMeter(const ShowSnapshot& show, TextGrid& grid) {

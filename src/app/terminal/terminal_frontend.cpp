@@ -40,7 +40,8 @@ class TerminalLoop {
 
   void AfterFrame() {
     drag_.Tick(engine_.Pointer(), engine_.GetClock().RealtimeSinceStartup());
-    if (view_.Update(engine_.Scenes().ActiveScene(), controls_, terminal_.Rows(), terminal_.Cols())) {
+    if (view_.Update(engine_.Scenes().ActiveScene(), controls_, engine_.Audio().MasterMuted(), terminal_.Rows(),
+                     terminal_.Cols())) {
       terminal_.Present(view_.Grid());
     }
   }
