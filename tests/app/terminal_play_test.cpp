@@ -73,6 +73,10 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
   ASSERT_TRUE(game.WaitForText("Level 1  (muted)", kTimeout)) << game.Screen().Text();
   game.Send("M");
   ASSERT_TRUE(game.WaitFor([](const ScreenModel& s) { return !s.Contains("(muted)"); }, kTimeout)) << game.Screen().Text();
+  // Arrows in both of xterm's cursor-key modes: read as arrows (a drag), never as Esc.
+  game.Send("\x1bOD\x1bOC\x1b[D\x1b[C");
+  EXPECT_FALSE(game.WaitFor([](const ScreenModel&) { return false; }, 0.5));
+  EXPECT_EQ(game.Wait(0.1), -1) << "still running";
   game.Send("\r");
 
   // Each item: the question from the log is on screen; the key for the right answer (the

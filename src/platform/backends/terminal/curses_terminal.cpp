@@ -19,6 +19,7 @@ bool terminalOpen = false;
 extern "C" void RequestStop(int signal) { stopSignal = signal; }
 
 constexpr int kEscapeDelayMs = 25;
+constexpr int kEscape = 27;
 
 short PairOf(TextColor color) { return static_cast<short>(color); }
 
@@ -82,9 +83,30 @@ CursesTerminal::~CursesTerminal() {
 
 int CursesTerminal::StopSignal() { return stopSignal; }
 
+namespace {
+
+// The rest of an escape sequence ncurses did not know (its terminal description names one
+// cursor-key mode, terminals may send the other): arrows are kept, anything else dropped.
+// A lone Esc has nothing after it, since ncurses already waited the escape delay.
+int EscapeSequence() {
+  const int next = wgetch(stdscr);
+  if (next == ERR) return kEscape;
+  if (next != '[' && next != 'O') return kNoKey;
+  switch (wgetch(stdscr)) {
+    case 'A': return kKeyUp;
+    case 'B': return kKeyDown;
+    case 'C': return kKeyRight;
+    case 'D': return kKeyLeft;
+    default: return kNoKey;
+  }
+}
+
+}  // namespace
+
 int CursesTerminal::ReadKey() {
   const int key = wgetch(stdscr);
   switch (key) {
+    case kEscape: return EscapeSequence();
     case ERR: return kNoKey;
     case KEY_LEFT: return kKeyLeft;
     case KEY_RIGHT: return kKeyRight;
