@@ -42,6 +42,22 @@ void InitColours() {
   init_pair(PairOf(TextColor::DIM), -1, -1);
 }
 
+// The rest of an escape sequence ncurses did not know (its terminal description names one
+// cursor-key mode, terminals may send the other): arrows are kept, anything else dropped.
+// A lone Esc has nothing after it, since ncurses already waited the escape delay.
+int EscapeSequence() {
+  const int next = wgetch(stdscr);
+  if (next == ERR) return kEscape;
+  if (next != '[' && next != 'O') return kNoKey;
+  switch (wgetch(stdscr)) {
+    case 'A': return kKeyUp;
+    case 'B': return kKeyDown;
+    case 'C': return kKeyRight;
+    case 'D': return kKeyLeft;
+    default: return kNoKey;
+  }
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -83,26 +99,6 @@ CursesTerminal::~CursesTerminal() {
 
 int CursesTerminal::StopSignal() { return stopSignal; }
 
-namespace {
-
-// The rest of an escape sequence ncurses did not know (its terminal description names one
-// cursor-key mode, terminals may send the other): arrows are kept, anything else dropped.
-// A lone Esc has nothing after it, since ncurses already waited the escape delay.
-int EscapeSequence() {
-  const int next = wgetch(stdscr);
-  if (next == ERR) return kEscape;
-  if (next != '[' && next != 'O') return kNoKey;
-  switch (wgetch(stdscr)) {
-    case 'A': return kKeyUp;
-    case 'B': return kKeyDown;
-    case 'C': return kKeyRight;
-    case 'D': return kKeyLeft;
-    default: return kNoKey;
-  }
-}
-
-}  // namespace
-
 int CursesTerminal::ReadKey() {
   const int key = wgetch(stdscr);
   switch (key) {
@@ -115,7 +111,8 @@ int CursesTerminal::ReadKey() {
     case KEY_RESIZE: return kKeyResize;
     case KEY_ENTER:
     case '\r': return '\n';
-    default: return key;
+    // Function keys and the rest have no use here.
+    default: return key >= KEY_MIN ? kNoKey : key;
   }
 }
 

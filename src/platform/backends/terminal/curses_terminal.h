@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Keys the terminal reports besides characters (which come as their code point, Enter as
-// '\n' and Esc as 27). Above every code point, so they never clash with a character.
+// Keys the terminal reports besides the typed bytes (Enter comes as '\n', Esc as 27). Above
+// every byte and code point, so they never clash with a typed key.
 enum TerminalKey : int {
   kNoKey = -1,
   kKeyLeft = 0x110001,
