@@ -9,9 +9,11 @@
 #include "app/headless.h"
 #include "app/prefs_command.h"
 #include "app/register_types.h"
+#include "app/terminal/terminal_frontend.h"
 #include "platform/app/engine.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/backends/null/null_audio_sink.h"
+#include "platform/backends/terminal/curses_terminal.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "platform/physics/bullet_backend.h"
 #include "platform/store/data_dir.h"
@@ -46,8 +48,20 @@ std::filesystem::path DataDir(const std::string& given) {
   return given.empty() ? platform::DefaultDataDir() : std::filesystem::path(given);
 }
 
+int PlayInTerminal(platform::Engine& engine, const PlayOptions& options) {
+  TerminalOptions terminal;
+  terminal.scene = options.scene;
+  if (!options.bot.empty()) terminal.bot = options.bot;
+  terminal.levels = options.levels;
+  terminal.seed = options.seed;
+  if (options.mute) engine.Audio().SetMasterMute(true);
+  // Stopped by a signal: the shell's convention, 128 + the signal.
+  if (RunTerminal(engine, terminal) == TerminalEnd::INTERRUPTED) return 128 + platform::CursesTerminal::StopSignal();
+  return kDone;
+}
+
 int Play(const PlayOptions& options, const char* argv0) {
-  if (!options.headless) {
+  if (!options.headless && !options.tui) {
     std::cerr << "quillop: this build has no window or terminal frontend yet; "
                  "run `quillop play --headless`\n";
     return kFailure;
@@ -71,9 +85,13 @@ int Play(const PlayOptions& options, const char* argv0) {
                                                            platform::SynthesisThreading::Worker);
     };
   }
+  if (options.tui && options.log == "-") {
+    throw std::invalid_argument("--tui draws on standard output: give --log a file, not -");
+  }
   platform::Engine engine(std::move(engineOptions));
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
+  if (options.tui) return PlayInTerminal(engine, options);
   HeadlessOptions headless;
   headless.scene = options.scene;
   headless.frames = options.frames;
