@@ -5,6 +5,7 @@
 #include "framework/decorations/texture_offset_moving.h"
 #include "platform/app/engine.h"
 #include "platform/render/material.h"
+#include "support/allocation_counter.h"
 
 namespace Zorvik {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(DecorationsTest, ComingIntoViewFiresOncePerSceneLoad) {
     EXPECT_EQ(Probe::Journal(), std::vector<std::string>{"Log.Poke"}) << "load " << load;
     EXPECT_TRUE(sign.activated);
   }
+}
+
+TEST_F(DecorationsTest, ScrollingTexturesAndTheTouchIndicatorAllocateNothingPerFrame) {
+  engine.Assets().Write("materials/road.json", R"({"type": "Material", "fields": {}})");
+  Load(R"({"objects": [{"name": "Road", "components": [{"type": "Zorvik.TextureOffsetMoving",
+      "fields": {"material": "materials/road", "velocity": 0.5}}]},
+    {"name": "Canvas", "components": [{"type": "Zorvik.UICursor", "fields": {"cursor": "Canvas/Dot"}}],
+      "children": [{"name": "Dot", "active": false}]}]})");
+  engine.Frames(3);
+  testing_support::AllocationCounter counter;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame % 40 == 0) engine.Engine().Pointer().Press({10, 10});
+    engine.Engine().Pointer().Move({10.0f + static_cast<float>(frame), 10});
+    if (frame % 40 == 20) engine.Engine().Pointer().Release({50, 10});
+    engine.Frames(1);
+  }
+  EXPECT_EQ(counter.Count(), 0u);
 }
 
 }  // namespace

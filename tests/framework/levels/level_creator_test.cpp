@@ -134,6 +134,16 @@ TEST_F(LevelCreatorTest, ALevelNoRecipeCoversIsAnError) {
               ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("has a MinLevel at most 2")));
 }
 
+TEST_F(LevelCreatorTest, ATestLevelAloneBuildsNothingAndIsAnError) {
+  engine.Assets().Write("recipes/test-level.json", R"({"type": "Zorvik.LevelRecipe", "fields": {
+      "startGround": "templates/start", "endGround": "templates/end"}})");
+  engine.LoadScene("test-level", R"({"objects": [{"name": "Game", "components": [{"type": "Zorvik.GameStateManager"}]},
+    {"name": "Creator", "components": [{"type": "Zorvik.LevelCreator", "fields": {"useTestLevel": true,
+      "testLevel": "recipes/test-level"}}]}]})");
+  EXPECT_THAT([&] { engine.Frames(1); },
+              ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("no level recipe under Resources/Levels")));
+}
+
 TEST_F(LevelCreatorTest, AStartGroundWithoutASpawnerCannotPlaceThePlayer) {
   WriteSlice("bare start", 5);
   engine.Assets().Write("Resources/Levels/bare.json", R"({"type": "Zorvik.LevelRecipe", "fields": {
