@@ -16,7 +16,7 @@ namespace Zorvik {
 
 void LevelCreator::Awake() {
   useTestLevel = false;
-  levelService = ServiceContainer::Instance().GetSingle<LevelService>();
+  levelService = ServiceContainer::GetService<LevelService>();
   const auto recipes = levelService->GetLevelsRecipes<LevelRecipeBase>();
   if (!recipes) throw std::runtime_error("LevelCreator: the level recipes were loaded as another type");
   levelsOrdered = *recipes;

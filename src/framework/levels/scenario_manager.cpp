@@ -24,16 +24,15 @@ void ScenarioManager::OnEnable() {
                              "\" needs at least one scenario set and levelBetweenScenarios of at least 1");
   }
   Expand();
-  const auto levels = ServiceContainer::Instance().GetSingle<LevelService>();
+  const long long level = ServiceContainer::Instance().GetSingle<LevelService>()->CurrentLevel();
   const int count = static_cast<int>(scenarios.size());
-  const long long level = levels->CurrentLevel();
   const int current = Wrap(level - 1, count);
   platform::GameObject* shown = scenarios[static_cast<std::size_t>(current)].scenario;
   if (!shown) throw std::runtime_error("ScenarioManager on \"" + GetGameObject().Path() + "\": a scenario set has no scenario");
   shown->SetActive(true);
 
   const int next = Wrap(static_cast<long long>(current) + levelBetweenScenarios, count);
-  const int inRun = Wrap(static_cast<long long>(levels->CurrentLevel()) - 1, levelBetweenScenarios) + 1;
+  const int inRun = Wrap(level - 1, levelBetweenScenarios) + 1;
   onShowScenario.Invoke(ScenarioChangeEventArgs{scenarios[static_cast<std::size_t>(current)].icon,
                                                 scenarios[static_cast<std::size_t>(next)].icon, inRun,
                                                 levelBetweenScenarios});
