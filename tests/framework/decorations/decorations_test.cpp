@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "decorations_test_support.h"
@@ -39,9 +40,12 @@ TEST_F(DecorationsTest, ReparentingAtCreationKeepsTheWorldPlacement) {
   Load(R"({"objects": [
     {"name": "Holder", "position": [10, 0, 0], "rotation": [0, 90, 0]},
     {"name": "Rig", "position": [0, 5, 0], "children": [
-      {"name": "Moved", "position": [1, 2, 3], "components": [{"type": "Zorvik.ParentOnRuntime", "fields": {"parent": "Holder"}}]}]},
+      {"name": "Moved", "position": [1, 2, 3], "components": [{"type": "Zorvik.ParentOnRuntime", "fields": {"parent": "Holder"}}]},
+      {"name": "Stays", "components": [{"type": "Test.Probe"}]}]},
     {"name": "Other rig", "position": [0, 5, 0], "scale": [2, 2, 2], "children": [
       {"name": "Freed", "position": [2, 0, 0], "components": [{"type": "Zorvik.ParentOnRuntime"}]}]}]})");
+  // The sibling after the object that moved away still wakes.
+  EXPECT_NE(std::find(Probe::Journal().begin(), Probe::Journal().end(), "Stays.Awake"), Probe::Journal().end());
   platform::GameObject& moved = *scene->Find("Holder/Moved");
   EXPECT_EQ(moved.Parent(), scene->Find("Holder"));
   const Vec3 at = moved.GetTransform().Position();
