@@ -9,6 +9,7 @@
 #include "app/headless.h"
 #include "app/prefs_command.h"
 #include "app/register_types.h"
+#include "app/window/window_run.h"
 #include "platform/app/engine.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/backends/null/null_audio_sink.h"
@@ -40,6 +41,9 @@ struct PlayOptions {
   std::string assets;
   std::string dataDir;
   std::string remoteConfig;
+  bool fullscreen = false;
+  std::vector<std::string> screenshotFiles;
+  std::vector<double> screenshotTimes;
 };
 
 std::filesystem::path DataDir(const std::string& given) {
@@ -47,11 +51,15 @@ std::filesystem::path DataDir(const std::string& given) {
 }
 
 int Play(const PlayOptions& options, const char* argv0) {
-  if (!options.headless) {
+  if (!options.headless && !options.window) {
     std::cerr << "quillop: this build has no window or terminal frontend yet; "
                  "run `quillop play --headless`\n";
     return kFailure;
   }
+  if (!options.window && (options.fullscreen || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
+    throw std::invalid_argument("--fullscreen, --screenshot and --at need --window");
+  }
+  const std::vector<Screenshot> screenshots = PairScreenshots(options.screenshotFiles, options.screenshotTimes);
   platform::EngineOptions engineOptions;
   engineOptions.assetRoot = FindAssetRoot(options.assets, argv0);
   engineOptions.seed = options.seed;
@@ -74,6 +82,18 @@ int Play(const PlayOptions& options, const char* argv0) {
   platform::Engine engine(std::move(engineOptions));
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
+  if (options.window) {
+    WindowRunOptions window;
+    window.scene = options.scene;
+    window.fullscreen = options.fullscreen;
+    if (!options.bot.empty()) window.bot = options.bot;
+    window.levels = options.levels;
+    window.frames = options.frames;
+    window.seed = options.seed;
+    window.screenshots = screenshots;
+    RunWindow(engine, window);
+    return kDone;
+  }
   HeadlessOptions headless;
   headless.scene = options.scene;
   headless.frames = options.frames;
@@ -99,12 +119,23 @@ int RunCommandLine(int argc, char** argv) {
   modes->add_flag("--tui", play.tui, "In this terminal");
   modes->require_option(0, 1);
   playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
-  playCommand->add_option("--frames", play.frames, "Headless: stop after this many frames (default: 600, or the bot's levels)")
+  playCommand->add_option("--frames", play.frames,
+                          "Stop after this many frames (headless default: 600, or the bot's levels; the window plays on)")
       ->check(CLI::NonNegativeNumber);
   playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, or a pattern of R and W");
   playCommand->add_option("--levels", play.levels, "With --bot: stop after this many levels have ended")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  playCommand->add_flag("--fullscreen", play.fullscreen, "Window: fill the screen");
+  playCommand->add_option("--screenshot", play.screenshotFiles,
+                          "Window: write a PNG of the window to FILE at the matching --at time (may repeat)")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  playCommand->add_option("--at", play.screenshotTimes,
+                          "Window: real seconds since the start at which the matching --screenshot is taken")
+      ->check(CLI::NonNegativeNumber)
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   playCommand->add_flag("--mute", play.mute, "No sound for this run (the stored mute setting stays as it is)");
   playCommand->add_option("--tts", play.tts, "Speech backend: null (records the lines) or flite")
       ->check(CLI::IsMember({"null", "flite"}))
