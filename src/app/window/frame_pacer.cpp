@@ -6,15 +6,21 @@ namespace quillop::app {
 
 FramePacer::FramePacer(int framesPerSecond)
     : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))),
-      frameStart_(Clock::now()) {}
+      lastLap_(Clock::now()),
+      nextSlot_(lastLap_) {}
 
 double FramePacer::Lap() {
   const Clock::time_point now = Clock::now();
-  const double seconds = std::chrono::duration<double>(now - frameStart_).count();
-  frameStart_ = now;
+  const double seconds = std::chrono::duration<double>(now - lastLap_).count();
+  lastLap_ = now;
   return seconds;
 }
 
-void FramePacer::Wait() { std::this_thread::sleep_until(frameStart_ + period_); }
+void FramePacer::Wait() {
+  nextSlot_ += period_;
+  const Clock::time_point now = Clock::now();
+  if (nextSlot_ < now) nextSlot_ = now;
+  std::this_thread::sleep_until(nextSlot_);
+}
 
 }  // namespace quillop::app

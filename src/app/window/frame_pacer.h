@@ -4,8 +4,9 @@
 
 namespace quillop::app {
 
-// Measures each frame on the steady clock and sleeps off what is left of the frame's share
-// of a second, so a window without vsync does not spin.
+// Measures each frame on the steady clock and sleeps until the next frame's slot on a fixed
+// schedule, so a window without vsync neither spins nor drifts below the rate by the
+// sleep's lateness. A frame that runs past its slot restarts the schedule from now.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -13,12 +14,13 @@ class FramePacer {
   explicit FramePacer(int framesPerSecond);
   // Real seconds since the previous call (since construction for the first).
   double Lap();
-  // Sleeps until the current frame's time is used up.
+  // Sleeps until the next frame's slot.
   void Wait();
 
  private:
   Clock::duration period_;
-  Clock::time_point frameStart_;
+  Clock::time_point lastLap_;
+  Clock::time_point nextSlot_;
 };
 
 }  // namespace quillop::app
