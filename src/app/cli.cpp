@@ -50,6 +50,18 @@ std::filesystem::path DataDir(const std::string& given) {
   return given.empty() ? platform::DefaultDataDir() : std::filesystem::path(given);
 }
 
+// What the headless and the window runs share.
+template <class Run>
+Run RunOptions(const PlayOptions& options) {
+  Run run;
+  run.scene = options.scene;
+  run.frames = options.frames;
+  if (!options.bot.empty()) run.bot = options.bot;
+  run.levels = options.levels;
+  run.seed = options.seed;
+  return run;
+}
+
 int Play(const PlayOptions& options, const char* argv0) {
   if (!options.headless && !options.window) {
     std::cerr << "quillop: this build has no window or terminal frontend yet; "
@@ -73,7 +85,7 @@ int Play(const PlayOptions& options, const char* argv0) {
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
   if (options.tts == "flite") {
-    // Headless has no sound device: the speech is made in full and heard by no one.
+    // No sound device is wired here: the speech is made in full and heard by no one.
     engineOptions.makeSpeech = [](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
       return std::make_unique<platform::FliteTextToSpeech>(clock, std::make_shared<platform::NullAudioSink>(),
                                                            platform::SynthesisThreading::Worker);
@@ -83,23 +95,13 @@ int Play(const PlayOptions& options, const char* argv0) {
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
   if (options.window) {
-    WindowRunOptions window;
-    window.scene = options.scene;
+    auto window = RunOptions<WindowRunOptions>(options);
     window.fullscreen = options.fullscreen;
-    if (!options.bot.empty()) window.bot = options.bot;
-    window.levels = options.levels;
-    window.frames = options.frames;
-    window.seed = options.seed;
     window.screenshots = screenshots;
     RunWindow(engine, window);
     return kDone;
   }
-  HeadlessOptions headless;
-  headless.scene = options.scene;
-  headless.frames = options.frames;
-  if (!options.bot.empty()) headless.bot = options.bot;
-  headless.levels = options.levels;
-  headless.seed = options.seed;
+  const auto headless = RunOptions<HeadlessOptions>(options);
   RunHeadless(engine, headless);
   return kDone;
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "support/png_reader.h"
+#include "support/offscreen_window.h"
 #include "support/run_process.h"
 
 namespace {
@@ -13,8 +13,7 @@ using testing_support::TempDir;
 class WindowCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing_support::UseOffscreenWindow();
   }
   std::vector<std::string> Play(std::vector<std::string> extra) {
     std::vector<std::string> args = {"play", "--data-dir", (dir.Path() / "data").string()};

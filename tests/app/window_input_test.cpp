@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "app/controls/scene_controls.h"
 #include "app/register_types.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/widgets.h"
+#include "support/offscreen_window.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -19,7 +19,7 @@ using Zorvik::GameState;
 class WindowInputTest : public ::testing::Test {
  protected:
   static platform::SdlWindow& OffscreenWindow() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testing_support::UseOffscreenWindow();
     static platform::SdlWindow window(platform::WindowSettings{});
     return window;
   }

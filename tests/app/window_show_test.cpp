@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "support/png_reader.h"
+#include "support/offscreen_window.h"
 #include "support/run_process.h"
 #include "support/test_engine.h"
 
@@ -125,8 +125,7 @@ const Shot* Find(const std::vector<Shot>& shots, const std::string& state, const
 class WindowShow : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing_support::UseOffscreenWindow();
   }
   TempDir data;
 };
@@ -184,8 +183,12 @@ TEST_F(WindowShow, TheScreenshotsShowTheStartWindowTheJokeTheHecklerAndTheStarsW
     constexpr int kSway = 24;
     const bool clippedAcross = drawn->x0 == 0 || drawn->x1 == kWidth;
     const bool clippedUpDown = drawn->y0 == 0 || drawn->y1 == kHeight;
-    if (!clippedAcross) EXPECT_EQ(drawn->x1 - drawn->x0, 300) << "one pixel a canvas unit";
-    if (!clippedUpDown) EXPECT_EQ(drawn->y1 - drawn->y0, 120);
+    if (!clippedAcross) {
+      EXPECT_EQ(drawn->x1 - drawn->x0, 300) << "one pixel a canvas unit";
+    }
+    if (!clippedUpDown) {
+      EXPECT_EQ(drawn->y1 - drawn->y0, 120);
+    }
     bool placed = false;
     for (const Box& b : stage.HecklerBubbles()) {
       const int x = clippedAcross && drawn->x0 == 0 ? drawn->x1 - 300 : drawn->x0;
