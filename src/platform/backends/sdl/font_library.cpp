@@ -25,19 +25,16 @@ std::filesystem::path FindFontFile(const char* fileName, std::span<const std::fi
                            "; install the fonts-dejavu-core package");
 }
 
-std::span<const std::filesystem::path> SystemFontFolders() {
-  static const std::vector<std::filesystem::path> folders = [] {
-    std::vector<std::filesystem::path> found;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) found.emplace_back(std::filesystem::path(data) / "fonts");
-    if (const char* home = std::getenv("HOME"); home && *home) {
-      found.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
-      found.emplace_back(std::filesystem::path(home) / ".fonts");
-    }
-    found.emplace_back("/usr/local/share/fonts");
-    found.emplace_back("/usr/share/fonts");
-    return found;
-  }();
-  return folders;
+std::vector<std::filesystem::path> SystemFontFolders() {
+  std::vector<std::filesystem::path> found;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) found.emplace_back(std::filesystem::path(data) / "fonts");
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    found.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
+    found.emplace_back(std::filesystem::path(home) / ".fonts");
+  }
+  found.emplace_back("/usr/local/share/fonts");
+  found.emplace_back("/usr/share/fonts");
+  return found;
 }
 
 FontLibrary::FontLibrary(std::span<const std::filesystem::path> folders)

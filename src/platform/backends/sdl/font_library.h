@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ enum class FontWeight { Regular, Bold };
 std::filesystem::path FindFontFile(const char* fileName, std::span<const std::filesystem::path> folders);
 
 // The system's usual font folders, the user's own first.
-std::span<const std::filesystem::path> SystemFontFolders();
+std::vector<std::filesystem::path> SystemFontFolders();
 
 // DejaVu Sans in both weights, opened once per pixel size and kept while the library lives.
 // Owns SDL_ttf's initialisation.
