@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "app/asset_root.h"
@@ -10,9 +12,11 @@
 #include "app/prefs_command.h"
 #include "app/register_types.h"
 #include "app/terminal/terminal_frontend.h"
+#include "app/window/window_run.h"
 #include "platform/app/engine.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/backends/null/null_audio_sink.h"
+#include "platform/backends/sdl/display_probe.h"
 #include "platform/backends/terminal/curses_terminal.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "platform/physics/bullet_backend.h"
@@ -42,6 +46,9 @@ struct PlayOptions {
   std::string assets;
   std::string dataDir;
   std::string remoteConfig;
+  bool fullscreen = false;
+  std::vector<std::string> screenshotFiles;
+  std::vector<double> screenshotTimes;
 };
 
 std::filesystem::path DataDir(const std::string& given) {
@@ -60,12 +67,39 @@ int PlayInTerminal(platform::Engine& engine, const PlayOptions& options) {
   return kDone;
 }
 
-int Play(const PlayOptions& options, const char* argv0) {
-  if (!options.headless && !options.tui) {
-    std::cerr << "quillop: this build has no window or terminal frontend yet; "
+// What the headless and the window runs share.
+template <class Run>
+Run RunOptions(const PlayOptions& options) {
+  Run run;
+  run.scene = options.scene;
+  run.frames = options.frames;
+  if (!options.bot.empty()) run.bot = options.bot;
+  run.levels = options.levels;
+  run.seed = options.seed;
+  return run;
+}
+
+// Without a frontend named: a window where one can be opened, else this terminal, else none.
+bool ChooseFrontend(PlayOptions& options) {
+  if (options.headless || options.window || options.tui) return true;
+  if (platform::CanOpenDisplay()) {
+    options.window = true;
+  } else if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    options.tui = true;
+  }
+  return options.window || options.tui;
+}
+
+int Play(PlayOptions options, const char* argv0) {
+  if (!ChooseFrontend(options)) {
+    std::cerr << "quillop: there is no display to open a window on and no terminal to play in; "
                  "run `quillop play --headless`\n";
     return kFailure;
   }
+  if (!options.window && (options.fullscreen || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
+    throw std::invalid_argument("--fullscreen, --screenshot and --at need --window");
+  }
+  const std::vector<Screenshot> screenshots = PairScreenshots(options.screenshotFiles, options.screenshotTimes);
   platform::EngineOptions engineOptions;
   engineOptions.assetRoot = FindAssetRoot(options.assets, argv0);
   engineOptions.seed = options.seed;
@@ -79,7 +113,7 @@ int Play(const PlayOptions& options, const char* argv0) {
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
   if (options.tts == "flite") {
-    // Headless has no sound device: the speech is made in full and heard by no one.
+    // No sound device is wired here: the speech is made in full and heard by no one.
     engineOptions.makeSpeech = [](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
       return std::make_unique<platform::FliteTextToSpeech>(clock, std::make_shared<platform::NullAudioSink>(),
                                                            platform::SynthesisThreading::Worker);
@@ -92,12 +126,14 @@ int Play(const PlayOptions& options, const char* argv0) {
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
   if (options.tui) return PlayInTerminal(engine, options);
-  HeadlessOptions headless;
-  headless.scene = options.scene;
-  headless.frames = options.frames;
-  if (!options.bot.empty()) headless.bot = options.bot;
-  headless.levels = options.levels;
-  headless.seed = options.seed;
+  if (options.window) {
+    auto window = RunOptions<WindowRunOptions>(options);
+    window.fullscreen = options.fullscreen;
+    window.screenshots = screenshots;
+    RunWindow(engine, window);
+    return kDone;
+  }
+  const auto headless = RunOptions<HeadlessOptions>(options);
   RunHeadless(engine, headless);
   return kDone;
 }
@@ -117,12 +153,23 @@ int RunCommandLine(int argc, char** argv) {
   modes->add_flag("--tui", play.tui, "In this terminal");
   modes->require_option(0, 1);
   playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
-  playCommand->add_option("--frames", play.frames, "Headless: stop after this many frames (default: 600, or the bot's levels)")
+  playCommand->add_option("--frames", play.frames,
+                          "Stop after this many frames (headless default: 600, or the bot's levels; the window plays on)")
       ->check(CLI::NonNegativeNumber);
   playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, a pattern of R and W; in a runner runner-straight or runner-avoid");
   playCommand->add_option("--levels", play.levels, "With --bot: stop after this many levels have ended")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  playCommand->add_flag("--fullscreen", play.fullscreen, "Window: fill the screen");
+  playCommand->add_option("--screenshot", play.screenshotFiles,
+                          "Window: write a PNG of the window to FILE at the matching --at time (may repeat)")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  playCommand->add_option("--at", play.screenshotTimes,
+                          "Window: real seconds since the start at which the matching --screenshot is taken")
+      ->check(CLI::NonNegativeNumber)
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   playCommand->add_flag("--mute", play.mute, "No sound for this run (the stored mute setting stays as it is)");
   playCommand->add_option("--tts", play.tts, "Speech backend: null (records the lines) or flite")
       ->check(CLI::IsMember({"null", "flite"}))
@@ -172,9 +219,8 @@ int RunCommandLine(int argc, char** argv) {
       const auto root = FindAssetRoot(checkRoot, argv[0]);
       return CheckAssets(root, std::cout, std::cerr) == 0 ? kDone : kBadUsage;
     }
-    std::cerr << "quillop: this build has no window or terminal frontend yet; "
-                 "run `quillop play --headless`\n";
-    return kFailure;
+    // No command: play with the defaults, in whatever frontend this place allows.
+    return Play(play, argv[0]);
   } catch (const platform::DataError& e) {
     std::cerr << "quillop: " << e.what() << '\n';
     return kBadUsage;

@@ -114,3 +114,28 @@ TEST(CommandLine, CheckAssetsReportsEachBrokenJokeFileAndRecipeWithFileAndLine) 
 }
 
 }  // namespace
+
+namespace {
+
+// With no frontend named the game picks one: a window where a display opens (here the
+// offscreen driver, asked for by name), else the terminal (there is none: stdin is
+// /dev/null), else an error that points to --headless.
+TEST(CommandLine, WithoutAFrontendItChoosesAWindowThenTheTerminalThenExplains) {
+  TempDir data;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const auto nowhere = RunQuillop({});
+  EXPECT_EQ(nowhere.exitCode, 1);
+  EXPECT_NE(nowhere.err.find("--headless"), std::string::npos) << nowhere.err;
+  const auto alsoNowhere = RunQuillop({"play", "--data-dir", data.Path().string()});
+  EXPECT_EQ(alsoNowhere.exitCode, 1);
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("LP_NUM_THREADS", "1", 1);
+  const auto window = RunQuillop({"play", "--frames", "1", "--data-dir", data.Path().string()});
+  EXPECT_EQ(window.exitCode, 0) << window.err;
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "app/window/window_run.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/bot/bot.h"
+#include "app/window/frame_pacer.h"
+#include "app/window/window_input.h"
+#include "platform/app/engine.h"
+#include "platform/backends/sdl/font_library.h"
+#include "platform/backends/sdl/png_writer.h"
+#include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/ui_renderer.h"
+#include "platform/backends/sdl/world_renderer.h"
+
+namespace quillop::app {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// After the bot's last level ends, its end screen stays this long, so the result is seen.
+constexpr double kEndScreenSeconds = 2.0;
+
+void TakeScreenshot(platform::Engine& engine, const platform::SdlWindow& window, const Screenshot& shot,
+                    std::vector<std::uint8_t>& pixels) {
+  int width = 0, height = 0;
+  window.ReadPixels(pixels, width, height);
+  platform::WritePng(shot.file, width, height, pixels);
+  if (platform::PlayLog& log = engine.Log(); log.Enabled()) {
+    log.Write("screenshot", {{"file", shot.file.string()},
+                             {"real", engine.GetClock().RealtimeSinceStartup()},
+                             {"width", width},
+                             {"height", height}});
+  }
+}
+
+}  // namespace
+
+void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
+  platform::WindowSettings settings;
+  settings.width = platform::Screen::kDefaultWidth;
+  settings.height = platform::Screen::kDefaultHeight;
+  settings.fullscreen = options.fullscreen;
+  platform::SdlWindow window(settings);
+  platform::FontLibrary fonts;
+  platform::WorldRenderer world(window.Renderer());
+  platform::UiRenderer ui(window.Renderer(), fonts);
+  WindowInput input(engine, window);
+  ScreenshotSchedule screenshots(options.screenshots);
+  std::vector<std::uint8_t> pixels;
+
+  std::optional<Bot> bot;
+  if (options.bot) bot.emplace(*options.bot, options.seed);
+  std::optional<double> levelsDoneAt;
+
+  engine.Scenes().Load(options.scene);
+  FramePacer pacer(kFramesPerSecond);
+  for (long long frame = 0; input.Pump(); ++frame) {
+    platform::Screen& screen = engine.GetScreen();
+    window.OutputSize(screen.width, screen.height);
+    engine.Frame(pacer.Lap());
+    const double now = engine.GetClock().RealtimeSinceStartup();
+    if (bot && !levelsDoneAt) {
+      bot->Tick(engine);
+      if (bot->LevelsEnded() >= options.levels) levelsDoneAt = now;
+    }
+
+    if (const platform::Scene* scene = engine.Scenes().ActiveScene()) {
+      world.Draw(*scene, engine.Rendering(), screen.width, screen.height);
+      ui.Draw(*scene, screen.height);
+    }
+    while (const Screenshot* shot = screenshots.Due(now)) {
+      TakeScreenshot(engine, window, *shot, pixels);
+      screenshots.Taken();
+    }
+    window.Present();
+
+    if (options.frames > 0 && frame + 1 >= options.frames) break;
+    if (levelsDoneAt && now - *levelsDoneAt >= kEndScreenSeconds) break;
+    pacer.Wait();
+  }
+  engine.Scenes().Unload();
+}
+
+}  // namespace quillop::app

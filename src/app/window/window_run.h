@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/window/screenshot_schedule.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace quillop::app {
+
+struct WindowRunOptions {
+  std::string scene;
+  bool fullscreen = false;
+  // A bot strategy (see Bot) that plays visibly at normal speed; none leaves it to the player.
+  std::optional<std::string> bot;
+  // With a bot: stop once this many levels have ended and the last end screen was on show.
+  int levels = 1;
+  // Stop after this many presented frames; 0 plays on until the player quits.
+  int frames = 0;
+  std::uint64_t seed = 0;
+  std::vector<Screenshot> screenshots;
+};
+
+// Plays in a window on the real clock, about 60 frames a second: events, the engine's frame,
+// the bot, the world pass, the UI pass, screenshots due, present. Returns when the player
+// quits (Esc, closing the window) or a --frames or --levels limit is reached.
+void RunWindow(platform::Engine& engine, const WindowRunOptions& options);
+
+}  // namespace quillop::app

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+
+#include "support/png_reader.h"
+#include "support/offscreen_window.h"
+#include "support/run_process.h"
+
+namespace {
+
+using testing_support::RunQuillop;
+using testing_support::TempDir;
+
+class WindowCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::UseOffscreenWindow();
+  }
+  std::vector<std::string> Play(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"play", "--data-dir", (dir.Path() / "data").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+  TempDir dir;
+};
+
+TEST_F(WindowCli, OneFrameOpensTheWindowPresentsAndExits) {
+  const auto shot = (dir.Path() / "first.png").string();
+  const auto run = RunQuillop(Play({"--window", "--frames", "1", "--screenshot", shot, "--at", "0"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto picture = testing_support::ReadPng(shot);
+  EXPECT_EQ(picture.width, 540);
+  EXPECT_EQ(picture.height, 960);
+  EXPECT_EQ(picture.At(5, 480), testing_support::Hex("#140d1c")) << "the stage camera's background";
+}
+
+TEST_F(WindowCli, FullscreenRunsToo) {
+  const auto run = RunQuillop(Play({"--window", "--fullscreen", "--frames", "2"}));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(WindowCli, ShotsAfterTheRunEndsAreNotTakenAndShotsOnTimeAre) {
+  const auto early = dir.Path() / "early.png";
+  const auto late = dir.Path() / "late.png";
+  const auto run = RunQuillop(Play({"--window", "--frames", "3", "--screenshot", late.string(), "--at", "600",
+                                    "--screenshot", early.string(), "--at", "0"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(early)) << "the shots are taken in time order, not in the order given";
+  EXPECT_FALSE(std::filesystem::exists(late));
+}
+
+struct BadUsage {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class WindowCliUsage : public WindowCli, public ::testing::WithParamInterface<BadUsage> {};
+
+TEST_P(WindowCliUsage, IsRefusedWithExitTwoAndAMessage) {
+  const auto run = RunQuillop(Play(GetParam().args));
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowCliUsage,
+    ::testing::Values(BadUsage{"ScreenshotWithoutTime", {"--window", "--screenshot", "a.png"}, "--at"},
+                      BadUsage{"MoreTimesThanFiles", {"--window", "--screenshot", "a.png", "--at", "1", "--at", "2"},
+                               "2 times"},
+                      BadUsage{"NegativeTime", {"--window", "--screenshot", "a.png", "--at", "-1"}, "--at"},
+                      BadUsage{"ScreenshotWhenHeadless", {"--headless", "--screenshot", "a.png", "--at", "1"},
+                               "need --window"},
+                      BadUsage{"FullscreenWhenHeadless", {"--headless", "--fullscreen"}, "need --window"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+
+#include "app/controls/scene_controls.h"
+#include "app/register_types.h"
+#include "app/window/window_input.h"
+#include "platform/backends/sdl/sdl_window.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/widgets.h"
+#include "support/offscreen_window.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using Zorvik::GameState;
+
+// The shipped stage at READY in an offscreen window, its events fed through WindowInput.
+class WindowInputTest : public ::testing::Test {
+ protected:
+  static platform::SdlWindow& OffscreenWindow() {
+    testing_support::UseOffscreenWindow();
+    static platform::SdlWindow window(platform::WindowSettings{});
+    return window;
+  }
+  WindowInputTest() {
+    engine_.Engine().Scenes().Load("stage");
+    engine_.Frames(2);
+    start_ = Scene().Find("Canvas/Windows/Ready Window/Start Button")->GetComponent<platform::Button>();
+  }
+  platform::Scene& Scene() { return *engine_.Engine().Scenes().ActiveScene(); }
+  GameState State() {
+    controls_.Look(Scene());
+    return controls_.State();
+  }
+  // Where SDL reports a screen point: window points, y down (the window is 540x960 points).
+  SDL_Point WindowPoint(platform::Vec2 screen) { return {static_cast<int>(screen.x), 960 - static_cast<int>(screen.y)}; }
+  SDL_Point StartButton() { return WindowPoint(platform::UiInput::ScreenCenter(*start_)); }
+
+  void Mouse(Uint32 type, SDL_Point at, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    SDL_PushEvent(&e);
+  }
+  void Finger(Uint32 type, SDL_Point at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = static_cast<float>(at.x) / 540.0f;
+    e.tfinger.y = static_cast<float>(at.y) / 960.0f;
+    SDL_PushEvent(&e);
+  }
+  void Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+  // Pumps the events, then plays a few frames for the press to take effect.
+  bool PumpAndPlay() {
+    const bool running = input_.Pump();
+    engine_.Frames(3);
+    return running;
+  }
+
+  testing_support::TestEngine engine_{quillop::app::RegisterAllTypes, 1, QUILLOP_SOURCE_ASSETS};
+  platform::SdlWindow& window_ = OffscreenWindow();
+  quillop::app::WindowInput input_{engine_.Engine(), window_};
+  quillop::app::SceneControls controls_;
+  platform::Button* start_ = nullptr;
+};
+
+TEST_F(WindowInputTest, PressingAndReleasingOnTheStartButtonStartsTheShow) {
+  ASSERT_EQ(State(), GameState::READY);
+  Mouse(SDL_MOUSEBUTTONDOWN, StartButton());
+  input_.Pump();
+  EXPECT_TRUE(engine_.Engine().Pointer().Held());
+  const platform::Vec2 at = engine_.Engine().Pointer().Position();
+  EXPECT_EQ(platform::UiInput::HitTest(Scene(), at), start_) << "the pointer is where the mouse is, y up";
+  EXPECT_EQ(State(), GameState::READY) << "a press alone does not click";
+  Mouse(SDL_MOUSEBUTTONUP, StartButton());
+  EXPECT_TRUE(PumpAndPlay());
+  EXPECT_FALSE(engine_.Engine().Pointer().Held());
+  EXPECT_EQ(State(), GameState::PLAYING);
+}
+
+TEST_F(WindowInputTest, SlidingOffTheButtonBeforeLettingGoCancelsTheClick) {
+  Mouse(SDL_MOUSEBUTTONDOWN, StartButton());
+  Mouse(SDL_MOUSEBUTTONUP, {270, 300});
+  PumpAndPlay();
+  EXPECT_EQ(State(), GameState::READY);
+  Mouse(SDL_MOUSEBUTTONDOWN, {270, 300});
+  Mouse(SDL_MOUSEBUTTONUP, StartButton());
+  PumpAndPlay();
+  EXPECT_EQ(State(), GameState::READY) << "a release on a button pressed elsewhere does not click it";
+}
+
+TEST_F(WindowInputTest, AFingerTapClicksOnceAndMouseEventsMadeFromTouchAreSkipped) {
+  Mouse(SDL_MOUSEBUTTONDOWN, StartButton(), SDL_TOUCH_MOUSEID);
+  Mouse(SDL_MOUSEBUTTONUP, StartButton(), SDL_TOUCH_MOUSEID);
+  PumpAndPlay();
+  EXPECT_EQ(State(), GameState::READY);
+  Finger(SDL_FINGERDOWN, StartButton());
+  Finger(SDL_FINGERUP, StartButton());
+  PumpAndPlay();
+  EXPECT_EQ(State(), GameState::PLAYING);
+}
+
+TEST_F(WindowInputTest, EnterPressesTheWindowsControl) {
+  Key(SDLK_KP_ENTER);
+  EXPECT_TRUE(PumpAndPlay());
+  EXPECT_EQ(State(), GameState::PLAYING);
+}
+
+struct Quit {
+  const char* name;
+  SDL_EventType type;
+  SDL_Keycode key;
+};
+
+class WindowInputQuit : public WindowInputTest, public ::testing::WithParamInterface<Quit> {};
+
+TEST_P(WindowInputQuit, StopsTheRun) {
+  SDL_Event e{};
+  e.type = GetParam().type;
+  e.key.keysym.sym = GetParam().key;
+  SDL_PushEvent(&e);
+  EXPECT_FALSE(input_.Pump());
+  EXPECT_TRUE(input_.Pump()) << "nothing left pending";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowInputQuit,
+                         ::testing::Values(Quit{"Escape", SDL_KEYDOWN, SDLK_ESCAPE},
+                                           Quit{"ClosingTheWindow", SDL_QUIT, SDLK_UNKNOWN}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
