@@ -12,6 +12,7 @@
 #include "platform/app/engine.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/backends/null/null_audio_sink.h"
+#include "platform/backends/null/silent_audio_output.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "platform/physics/bullet_backend.h"
 #include "platform/store/data_dir.h"
@@ -64,6 +65,8 @@ int Play(const PlayOptions& options, const char* argv0) {
   engineOptions.makeStore = [dataDir] {
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
+  // No sound device, and nothing kept per sound: a run of any length stays the same size.
+  engineOptions.makeAudio = platform::CreateSilentAudioOutput;
   if (options.tts == "flite") {
     // Headless has no sound device: the speech is made in full and heard by no one.
     engineOptions.makeSpeech = [](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
@@ -72,6 +75,8 @@ int Play(const PlayOptions& options, const char* argv0) {
     };
   }
   platform::Engine engine(std::move(engineOptions));
+  // For this run only: the stored mute setting is the game's, and stays as it is.
+  if (options.mute) engine.Audio().SetMasterMute(true);
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
   HeadlessOptions headless;
