@@ -1,6 +1,7 @@
 // Speech latency: the time from Speak to the first synthesised samples reaching the sink,
 // against the time Flite takes to synthesise the whole line in one go, for a line of about
-// five seconds, with slt and kal. Both are measured in every iteration, one after the other,
+// five seconds, with every voice: slt, awb and rms stream their wave as they make it, kal (a
+// diphone voice) hands it out once a piece is made. Both are measured in every iteration, one after the other,
 // so the ratio compares like with like on a noisy machine. The goal is first samples within
 // 25 % of the whole. "streamed_us" is the time until the last streamed sample.
 //
@@ -93,6 +94,12 @@ BENCHMARK_CAPTURE(BM_FirstSamples, slt_joke, std::string("slt"), kJoke)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FirstSamples, kal_joke, std::string("kal"), kJoke)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstSamples, awb_joke, std::string("awb"), kJoke)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstSamples, rms_joke, std::string("rms"), kJoke)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FirstSamples, slt_one_clause, std::string("slt"), kOneClause)

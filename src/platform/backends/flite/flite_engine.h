@@ -24,6 +24,9 @@ class FliteEngine final : public SynthesisEngine {
 
   std::vector<Voice> LoadVoices() override;
   void SynthesizePiece(const PieceRequest& request, PieceOutput& out) override;
+  // A voice that does not stream is heard only once its first piece is made whole, so that
+  // piece is kept to a couple of words.
+  FirstPieceCut FirstPiece(std::size_t voice) const override;
 
   // The whole text as one Flite utterance, on the calling thread, without streaming: what
   // Flite alone makes of the line. Voice index and parameters as in PieceRequest.
