@@ -73,6 +73,10 @@ struct Stream {
   std::exception_ptr error;
 };
 
+// A first piece of more than three words is cut after two for a diphone voice, whose first
+// samples come only once the piece is made: about a fifth of a five-second line.
+constexpr FirstPieceCut kDiphoneFirstPiece{3, 2};
+
 // Of a pause at either end of a diphone voice's piece, what stays in its synthesis: enough for
 // the diphones into and out of the silence.
 constexpr double kPauseKept = 0.05;
@@ -159,7 +163,7 @@ std::vector<Voice> FliteEngine::LoadVoices() {
 
 FirstPieceCut FliteEngine::FirstPiece(std::size_t voice) const {
   if (!voices_) throw std::logic_error("Flite voices are not loaded");
-  return voices_->at(voice).streams ? FirstPieceCut{} : FirstPieceCut{3, 2};
+  return voices_->at(voice).streams ? FirstPieceCut{} : kDiphoneFirstPiece;
 }
 
 void FliteEngine::SynthesizePiece(const PieceRequest& request, PieceOutput& out) {
