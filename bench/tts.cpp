@@ -1,15 +1,21 @@
 // Speech latency: the time from Speak to the first synthesised samples reaching the sink,
 // against the time Flite takes to synthesise the whole line in one go, for a line of about
-// five seconds, with slt and kal. Both are measured in every iteration, one after the other,
-// so the ratio compares like with like on a noisy machine. The goal is first samples within
-// 25 % of the whole. "streamed_us" is the time until the last streamed sample.
+// five seconds, with every voice: slt, awb and rms stream their wave as they make it; kal, a
+// diphone voice, hands a piece out only once all of it is made. Both are measured in every
+// iteration, one after the other, so the ratio compares like with like on a noisy machine.
+// The goal is first samples within 25 % of the whole for every voice ("first/whole", and
+// "median" of the iterations' ratios). "streamed_us" is the time until the last streamed
+// sample.
 //
-// The second line has no clause mark before its end, so it goes in a single piece: it shows
-// what streaming alone (without splitting) gives.
+// The second line has no clause mark before its end, so only the cut of a long first piece
+// splits it: it shows what streaming alone gives.
 #include <chrono>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/tts/audio_sink.h"
@@ -63,6 +69,7 @@ void BM_FirstSamples(benchmark::State& state, const std::string& voiceName, cons
       speech.Voices().at(platform::IndexOfVoice(speech.Voices(), {voiceName, "en", {}}));
 
   double first = 0, streamed = 0, whole = 0;
+  std::vector<double> ratios;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     sink->Expect(speech.Speak(line, voice, 1, 1, 1));
@@ -80,6 +87,7 @@ void BM_FirstSamples(benchmark::State& state, const std::string& voiceName, cons
     const double firstMicros = Micros(sink->When() - start);
     state.SetIterationTime(firstMicros / 1e6);
     first += firstMicros;
+    ratios.push_back(firstMicros / wholeMicros);
     streamed += Micros(end - start);
     whole += wholeMicros;
   }
@@ -88,20 +96,28 @@ void BM_FirstSamples(benchmark::State& state, const std::string& voiceName, cons
   state.counters["streamed_us"] = streamed / n;
   state.counters["whole_us"] = whole / n;
   state.counters["first/whole"] = first / whole;
+  // The median of the iterations' own ratios: a worker thread preempted on a busy machine
+  // weighs on the mean far more for a voice whose lines take a few milliseconds.
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  state.counters["median"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
 }
-BENCHMARK_CAPTURE(BM_FirstSamples, slt_joke, std::string("slt"), kJoke)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstSamples, kal_joke, std::string("kal"), kJoke)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstSamples, slt_one_clause, std::string("slt"), kOneClause)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstSamples, kal_one_clause, std::string("kal"), kOneClause)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+
+// Every voice on both lines, registered in that order.
+void RegisterFirstSamples() {
+  const std::pair<const char*, const char*> lines[] = {{"joke", kJoke}, {"one_clause", kOneClause}};
+  for (const auto& [lineName, line] : lines) {
+    for (const std::string voice : {"slt", "kal", "awb", "rms"}) {
+      benchmark::RegisterBenchmark(("BM_FirstSamples/" + voice + "_" + lineName).c_str(),
+                                   [voice, line](benchmark::State& state) { BM_FirstSamples(state, voice, line); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithRatios(argc, argv); }
+int main(int argc, char** argv) {
+  RegisterFirstSamples();
+  return RunWithRatios(argc, argv);
+}

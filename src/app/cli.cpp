@@ -11,11 +11,11 @@
 #include "app/headless.h"
 #include "app/prefs_command.h"
 #include "app/register_types.h"
+#include "app/sound_device.h"
 #include "app/terminal/terminal_frontend.h"
 #include "app/window/window_run.h"
 #include "platform/app/engine.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
-#include "platform/backends/null/null_audio_sink.h"
 #include "platform/backends/sdl/display_probe.h"
 #include "platform/backends/terminal/curses_terminal.h"
 #include "platform/backends/sqlite/sqlite_store.h"
@@ -40,7 +40,7 @@ struct PlayOptions {
   std::string bot;
   int levels = 1;
   bool mute = false;
-  std::string tts = "null";
+  std::string tts;  // empty: flite in a window or terminal, null headless
   std::string log;
   std::uint64_t seed = 0;
   std::string assets;
@@ -61,7 +61,6 @@ int PlayInTerminal(platform::Engine& engine, const PlayOptions& options) {
   if (!options.bot.empty()) terminal.bot = options.bot;
   terminal.levels = options.levels;
   terminal.seed = options.seed;
-  if (options.mute) engine.Audio().SetMasterMute(true);
   // Stopped by a signal: the shell's convention, 128 + the signal.
   if (RunTerminal(engine, terminal) == TerminalEnd::INTERRUPTED) return 128 + platform::CursesTerminal::StopSignal();
   return kDone;
@@ -112,17 +111,22 @@ int Play(PlayOptions options, const char* argv0) {
   engineOptions.makeStore = [dataDir] {
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
-  if (options.tts == "flite") {
-    // No sound device is wired here: the speech is made in full and heard by no one.
-    engineOptions.makeSpeech = [](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
-      return std::make_unique<platform::FliteTextToSpeech>(clock, std::make_shared<platform::NullAudioSink>(),
-                                                           platform::SynthesisThreading::Worker);
+  // Headless has no sound device: its speech, if made, is heard by no one.
+  const SoundDevice sound = OpenSoundDevice(!options.headless, std::cerr);
+  engineOptions.makeAudio = sound.makeAudio;
+  // A player hears every line; headless records them unless asked for the real voices.
+  const std::string tts = options.tts.empty() ? (options.headless ? "null" : "flite") : options.tts;
+  if (tts == "flite") {
+    engineOptions.makeSpeech = [sink = sound.speech](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
+      return std::make_unique<platform::FliteTextToSpeech>(clock, sink, platform::SynthesisThreading::Worker);
     };
   }
   if (options.tui && options.log == "-") {
     throw std::invalid_argument("--tui draws on standard output: give --log a file, not -");
   }
   platform::Engine engine(std::move(engineOptions));
+  // For this run only: the stored mute setting is the game's, and stays as it is.
+  if (options.mute) engine.Audio().SetMasterMute(true);
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
   if (options.tui) return PlayInTerminal(engine, options);
@@ -171,7 +175,7 @@ int RunCommandLine(int argc, char** argv) {
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   playCommand->add_flag("--mute", play.mute, "No sound for this run (the stored mute setting stays as it is)");
-  playCommand->add_option("--tts", play.tts, "Speech backend: null (records the lines) or flite")
+  playCommand->add_option("--tts", play.tts, "Speech backend: null (records the lines) or flite (default: flite in a window or terminal, null headless)")
       ->check(CLI::IsMember({"null", "flite"}))
       ->capture_default_str();
   playCommand->add_option("--log", play.log, "Write the play log (JSON Lines) to FILE, or - for standard output");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,11 @@ class AudioClip : public DataAsset {
   const std::string& File() const { return file_; }
   int SampleRate() const { return sampleRate_; }
   int Channels() const { return channels_; }
-  const std::vector<std::int16_t>& Samples() const { return samples_; }
-  std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  const std::vector<std::int16_t>& Samples() const { return *samples_; }
+  // The same samples, shared by every copy of the clip and never changed, so that a cache of
+  // sounds made from them can tell (through a weak pointer) when they are gone.
+  const std::shared_ptr<const std::vector<std::int16_t>>& SharedSamples() const { return samples_; }
+  std::size_t Frames() const { return samples_->size() / static_cast<std::size_t>(channels_); }
   // In seconds at pitch 1.
   double Length() const { return static_cast<double>(Frames()) / sampleRate_; }
 
@@ -37,7 +41,8 @@ class AudioClip : public DataAsset {
   std::string file_;
   int sampleRate_ = 44100;
   int channels_ = 1;
-  std::vector<std::int16_t> samples_;
+  std::shared_ptr<const std::vector<std::int16_t>> samples_ =
+      std::make_shared<const std::vector<std::int16_t>>();
 };
 
 }  // namespace platform

@@ -31,6 +31,11 @@ class AudioOutput {
   virtual void Change(VoiceId voice, const VoiceSettings& settings) = 0;
   // Silences a voice for good; one that ended or was stopped is ignored.
   virtual void Stop(VoiceId voice) = 0;
+  // Whether the voice still sounds (muted voices count): false once it has run to its end,
+  // was stopped, or for an id this output never handed out. Outputs without a device answer
+  // as their comments say; sources keep their own time on the engine's clock, so that play
+  // is the same with or without one.
+  virtual bool IsPlaying(VoiceId voice) const = 0;
 
   // Silences everything played through this output, speech included, for this run only:
   // the voices keep their own settings and sound again when it is lifted.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tts/text_pieces.h"
 #include "platform/tts/voice.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ class SynthesisEngine {
   virtual std::vector<Voice> LoadVoices() = 0;
   // Synthesises one piece into `out`, in order, stopping early when `out` says so.
   virtual void SynthesizePiece(const PieceRequest& request, PieceOutput& out) = 0;
+  // How a line's first piece is cut for the voice (an index into the LoadVoices list): a
+  // voice that hands out its samples only once a whole piece is made needs a shorter first
+  // piece to be heard as soon as one that streams them while it works.
+  virtual FirstPieceCut FirstPiece(std::size_t) const { return {}; }
 };
 
 }  // namespace platform

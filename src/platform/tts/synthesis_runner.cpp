@@ -58,7 +58,7 @@ void SynthesisRunner::LoadVoices() {
 bool SynthesisRunner::Begin(std::optional<SynthesisJob> job) {
   if (!job) return false;
   job_ = std::move(job);
-  pieces_ = SplitIntoPieces(job_->text);
+  pieces_ = SplitIntoPieces(job_->text, engine_.FirstPiece(job_->voice));
   nextPiece_ = 0;
   collector_.Begin(job_->id);
   return true;

@@ -55,7 +55,7 @@ std::size_t AfterWords(std::string_view piece, int count) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
+std::vector<std::string_view> SplitIntoPieces(std::string_view text, FirstPieceCut cut) {
   std::vector<std::string_view> pieces;
   std::size_t begin = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -83,11 +83,11 @@ std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
       merged.push_back(piece);
     }
   }
-  if (!merged.empty() && AfterWords(merged.front(), kLongFirstPiece) != std::string_view::npos) {
+  if (!merged.empty() && AfterWords(merged.front(), cut.longerThan) != std::string_view::npos) {
     const std::string_view first = merged.front();
-    const std::size_t cut = AfterWords(first, kFirstPieceWords);
-    merged.front() = first.substr(0, cut);
-    merged.insert(merged.begin() + 1, first.substr(cut));
+    const std::size_t at = AfterWords(first, cut.words);
+    merged.front() = first.substr(0, at);
+    merged.insert(merged.begin() + 1, first.substr(at));
   }
   return merged;
 }

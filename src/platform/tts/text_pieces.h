@@ -12,14 +12,18 @@ namespace platform {
 // capitalised word ("Mr.", "Dr."), so that abbreviations stay whole. A piece with no letter
 // or digit joins the piece before it (a first one joins the next).
 //
-// So that a line starts sounding within a frame, a first piece longer than kLongFirstPiece
-// words is cut after kFirstPieceWords words: the voice takes a breath there that it would
-// not otherwise take, the price of being heard at once.
+// So that a line starts sounding within a frame, a first piece of more than `cut.longerThan`
+// words is cut after `cut.words` words: the voice takes a breath there that it would not
+// otherwise take, the price of being heard at once.
 //
 // The pieces cover the text exactly, in order; the white space between two pieces starts the
 // second. Text with no mark is one piece; empty text, none.
-inline constexpr int kLongFirstPiece = 6;
-inline constexpr int kFirstPieceWords = 4;
-std::vector<std::string_view> SplitIntoPieces(std::string_view text);
+struct FirstPieceCut {
+  int longerThan = 6;
+  int words = 4;
+
+  friend bool operator==(const FirstPieceCut&, const FirstPieceCut&) = default;
+};
+std::vector<std::string_view> SplitIntoPieces(std::string_view text, FirstPieceCut cut = {});
 
 }  // namespace platform

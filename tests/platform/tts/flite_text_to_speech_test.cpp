@@ -92,8 +92,38 @@ TEST(FliteSpeech, OffersTheStandardVoicesByCultureAndGender) {
 
 class FliteVoices : public ::testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(SltAndKal, FliteVoices, ::testing::Values("slt", "kal"));
+// The voices that stream their wave while they make it, whose pieces are Flite's own
+// utterances sample for sample.
+class StreamingFliteVoices : public ::testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(SltAndAwb, StreamingFliteVoices, ::testing::Values("slt", "awb"));
 
-TEST_P(FliteVoices, AOnePieceLineStreamsInChunksThatJoinToFlitesOwnSynthesis) {
+// Loudness in 20 ms frames, for comparing the shape of two renderings of a line.
+std::vector<double> Envelope(const std::vector<std::int16_t>& samples, int rate) {
+  const auto frame = static_cast<std::size_t>(rate / 50);
+  std::vector<double> loudness;
+  for (std::size_t at = 0; at + frame <= samples.size(); at += frame) {
+    double energy = 0;
+    for (std::size_t i = at; i < at + frame; ++i) energy += double(samples[i]) * samples[i];
+    loudness.push_back(std::sqrt(energy / double(frame)));
+  }
+  return loudness;
+}
+
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  double meanA = 0, meanB = 0;
+  for (std::size_t i = 0; i < n; ++i) meanA += a[i], meanB += b[i];
+  meanA /= double(n), meanB /= double(n);
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    ab += (a[i] - meanA) * (b[i] - meanB);
+    aa += (a[i] - meanA) * (a[i] - meanA);
+    bb += (b[i] - meanB) * (b[i] - meanB);
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+TEST_P(StreamingFliteVoices, AOnePieceLineStreamsInChunksThatJoinToFlitesOwnSynthesis) {
   FliteSpeech flite;
   const std::string line = "Hello there my friends";
   const std::vector<std::int16_t> streamed = flite.SayAll(line, GetParam());
@@ -102,33 +132,58 @@ TEST_P(FliteVoices, AOnePieceLineStreamsInChunksThatJoinToFlitesOwnSynthesis) {
 
   EXPECT_EQ(streamed, whole.samples);
   EXPECT_GT(flite.sink->Chunks().size(), 2u);
-  EXPECT_EQ(whole.sampleRate, GetParam() == "kal" ? 8000 : 16000);
+  EXPECT_EQ(whole.sampleRate, 16000);
   for (const auto& chunk : flite.sink->Chunks()) EXPECT_EQ(chunk.sampleRate, whole.sampleRate);
 }
 
-TEST_P(FliteVoices, ALineOfSeveralPiecesKeepsItsFirstPieceWholeAndItsLength) {
+TEST(FliteSpeech, TheDiphoneVoiceOpensWithSilenceItDidNotSynthesiseAndKeepsFlitesSpeech) {
+  FliteSpeech flite;
+  constexpr int kRate = 8000;
+  for (const std::string line : {"Next", "Hello there"}) {
+    SCOPED_TRACE(line);
+    const std::vector<std::int16_t> streamed = flite.SayAll(line, "kal");
+    const std::vector<std::int16_t> whole = flite.Whole(line, "kal");
+    // Of Flite's 220 ms opening pause, all but the 50 ms that lead into the first sound.
+    ASSERT_GT(streamed.size(), std::size_t{kRate / 8});
+    EXPECT_TRUE(std::all_of(streamed.begin(), streamed.begin() + kRate / 8, [](std::int16_t s) { return s == 0; }))
+        << "the opening pause comes out as silence";
+    EXPECT_GT(Correlation(Envelope(streamed, kRate), Envelope(whole, kRate)), 0.98) << "the same speech, in time";
+    EXPECT_NEAR(MedianPitch(streamed, kRate), MedianPitch(whole, kRate), 5.0);
+    // Only the end of the closing pause, which no later piece follows, is shorter.
+    EXPECT_LE(streamed.size(), whole.size());
+    EXPECT_GT(streamed.size(), whole.size() - kRate / 8);
+  }
+}
+
+TEST_P(FliteVoices, ALineOfSeveralPiecesKeepsItsLengthAndDropsSilenceAtTheJoins) {
+  FliteSpeech flite;
+  const std::string line = "Why did the chicken run? To get to the other side, of course.";
+  const std::vector<std::int16_t> streamed = flite.SayAll(line, GetParam());
+  const std::vector<std::int16_t> whole = flite.Whole(line, GetParam());
+  // Each piece is its own Flite utterance: its intonation starts afresh, and Flite's duration
+  // model, which looks at where a sound stands in its utterance, times it a little
+  // differently. The joins, made like the phrase breaks they replace, keep the length close.
+  EXPECT_NEAR(double(streamed.size()) / double(whole.size()), 1.0, 0.08);
+  std::size_t concatenated = 0;
+  const bool diphone = GetParam() == "kal";
+  const std::vector<std::string> pieces =
+      diphone ? std::vector<std::string>{"Why did", " the chicken run?", " To get to the other side,", " of course."}
+              : std::vector<std::string>{"Why did the chicken run?", " To get to the other side,", " of course."};
+  for (const std::string& piece : pieces) concatenated += flite.Whole(piece, GetParam()).size();
+  const std::size_t joins = pieces.size() - 1;
+  const int rate = diphone ? 8000 : 16000;
+  EXPECT_LT(streamed.size() + joins * rate / 20, concatenated)
+      << "each join drops over 50 ms of the silence a fresh utterance opens with";
+}
+
+TEST_P(StreamingFliteVoices, ALineOfSeveralPiecesKeepsItsFirstPieceWhole) {
   FliteSpeech flite;
   const std::string first = "Why did the chicken run?";
-  const std::string line = first + " To get to the other side, of course.";
-  const std::vector<std::int16_t> streamed = flite.SayAll(line, GetParam());
+  const std::vector<std::int16_t> streamed = flite.SayAll(first + " To get to the other side, of course.", GetParam());
   const std::vector<std::int16_t> opening = flite.Whole(first, GetParam());
-  const std::vector<std::int16_t> whole = flite.Whole(line, GetParam());
-
   ASSERT_GT(streamed.size(), opening.size());
   EXPECT_TRUE(std::equal(opening.begin(), opening.end(), streamed.begin()))
       << "the first piece is exactly Flite's utterance of it";
-  // Each later piece is its own Flite utterance: its intonation starts afresh, and Flite's
-  // duration model, which looks at where a sound stands in its utterance, times it a little
-  // differently (kal speaks pieces some 6 % faster, slt about as fast). So the samples differ
-  // after the first piece, but the joins, made like the phrase breaks they replace, keep the
-  // length close.
-  EXPECT_NEAR(double(streamed.size()) / double(whole.size()), 1.0, 0.08);
-  const int rate = GetParam() == "kal" ? 8000 : 16000;
-  const std::size_t concatenated = opening.size() +
-                                   flite.Whole(" To get to the other side,", GetParam()).size() +
-                                   flite.Whole(" of course.", GetParam()).size();
-  EXPECT_LT(streamed.size() + 2 * rate / 20, concatenated)
-      << "each of the two joins drops over 50 ms of the silence a fresh utterance opens with";
 }
 
 TEST_P(FliteVoices, TheWorkerlessModeMakesTheSameSamples) {
@@ -158,7 +213,7 @@ TEST(FliteSpeech, StopEndsALineMidwayAndTheNextIsSpokenWhole) {
   const std::string longLine =
       "This line goes on and on, for quite a while, until somebody stops it, which they will.";
   const UtteranceId cut = flite.speech.Speak(longLine, flite.Voice("slt"), 1, 1, 1);
-  const UtteranceId next = flite.speech.Speak("Next", flite.Voice("kal"), 1, 1, 1);
+  const UtteranceId next = flite.speech.Speak("Next", flite.Voice("awb"), 1, 1, 1);
   ASSERT_TRUE(tts_testing::PumpUntil(flite.speech, flite.clock,
                                      [&] { return flite.sink->ChunkCount(cut) > 0; }));
   flite.speech.Stop(cut);
@@ -168,7 +223,7 @@ TEST(FliteSpeech, StopEndsALineMidwayAndTheNextIsSpokenWhole) {
 
   EXPECT_EQ(flite.sink->Samples(cut).size(), heard);
   EXPECT_LT(heard, flite.Whole(longLine, "slt").size() / 2);
-  EXPECT_EQ(flite.sink->Samples(next), flite.Whole("Next", "kal"));
+  EXPECT_EQ(flite.sink->Samples(next), flite.Whole("Next", "awb"));
   EXPECT_EQ(flite.sink->Stops(), (std::vector<UtteranceId>{cut}));
   EXPECT_TRUE(flite.journal.Has("stop " + std::to_string(cut)));
   EXPECT_TRUE(flite.journal.Has("end " + std::to_string(next)));

@@ -22,6 +22,7 @@ struct Script {
   int chunksPerPiece = 4;
   std::chrono::microseconds chunkDelay{0};
   std::string failOn;  // a piece containing this throws
+  platform::FirstPieceCut bassFirstPiece;  // how the second voice cuts a line's first piece
 
   std::mutex mutex;
   std::condition_variable changed;
@@ -60,6 +61,10 @@ class ScriptedEngine final : public platform::SynthesisEngine {
     std::lock_guard lock(script_->mutex);
     script_->loadThread = std::this_thread::get_id();
     return {{"alto", "en", platform::Gender::Female}, {"bass", "en", platform::Gender::Male}};
+  }
+
+  platform::FirstPieceCut FirstPiece(std::size_t voice) const override {
+    return voice == 1 ? script_->bassFirstPiece : platform::FirstPieceCut{};
   }
 
   void SynthesizePiece(const platform::PieceRequest& request, platform::PieceOutput& out) override {

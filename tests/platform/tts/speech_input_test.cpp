@@ -51,6 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"Well, -- , then", {"Well, -- ,", " then"}}, PieceCase{"Hi.  \n", {"Hi.  \n"}},
         PieceCase{"  ", {"  "}}));
 
+TEST(TextPieces, AShorterFirstPieceCutTakesOnlyALongerFirstPiece) {
+  const struct {
+    const char* text;
+    platform::FirstPieceCut cut;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"One two three four, five", {3, 2}, {"One two", " three four,", " five"}},
+      {"One two three, four", {3, 2}, {"One two three,", " four"}},
+      {"One two three four", {0, 1}, {"One", " two three four"}},
+      {"Hello. One two three four", {3, 2}, {"Hello.", " One two three four"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string_view> pieces = platform::SplitIntoPieces(c.text, c.cut);
+    EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), c.pieces);
+  }
+}
+
 TEST(SpeechParameters, ClampIntoTheirRangesAndRefuseNaN) {
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {

@@ -143,6 +143,17 @@ TEST_P(StreamingSpeech, SpeakReturnsAtOnceAndTheAudioArrivesAtPumpInPieces) {
             (std::vector<std::string>{"ready", Id("start", id), Id("end", id)}));
 }
 
+TEST_P(StreamingSpeech, EachVoiceCutsTheFirstPieceAsItsEngineAsks) {
+  script->bassFirstPiece = {3, 2};
+  MakeReady();
+  const std::string line = "One two three four five, six";
+  speech->Speak(line, speech->Voices().at(0), 1, 1, 1);
+  speech->Speak(line, speech->Voices().at(1), 1, 1, 1);
+  ASSERT_TRUE(PumpUntilQuiet());
+  EXPECT_EQ(script->pieces, (std::vector<std::string>{"One two three four five,", " six", "One two",
+                                                      " three four five,", " six"}));
+}
+
 TEST_P(StreamingSpeech, UtterancesSoundInTurnEachForItsLength) {
   script->chunksPerPiece = 2;  // 800 samples a piece: 50 ms
   MakeReady();

@@ -1,6 +1,7 @@
 #include "platform/backends/flite/flite_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,8 @@ double LastEnd(const cst_utterance* utterance) {
   return last ? item_feat_float(last, "end") : 0.0;
 }
 
-// The state of one streamed piece, reached from Flite's callback through its user data.
+// The state of one streamed piece, reached from Flite's callbacks through the streaming
+// info's user data.
 struct Stream {
   PieceOutput* out = nullptr;
   const cst_utterance* utterance = nullptr;
@@ -62,20 +64,46 @@ struct Stream {
   long skip = -1;        // samples still to drop; -1 until the first callback
   long produced = 0;     // samples Flite made, dropped ones included
   int sampleRate = 0;
+  // Silence at either end of the piece that Flite was not asked to make: the opening comes
+  // out as zeros, the closing is owed to the next piece. With the wave synthesis it is cut
+  // from, for a voice that needs it.
+  double openingCut = 0;
+  double closingCut = 0;
+  cst_uttfunc waveSynth = nullptr;
   std::exception_ptr error;
 };
+
+// A first piece of more than three words is cut after two for a diphone voice, whose first
+// samples come only once the piece is made: about a fifth of a five-second line.
+constexpr FirstPieceCut kDiphoneFirstPiece{3, 2};
+
+// Of a pause at either end of a diphone voice's piece, what stays in its synthesis: enough for
+// the diphones into and out of the silence.
+constexpr double kPauseKept = 0.05;
+
+bool EmitSilence(Stream& stream, long samples) {
+  static constexpr std::array<std::int16_t, 512> kZeros{};
+  for (long left = samples; left > 0; left -= static_cast<long>(kZeros.size())) {
+    const auto size = static_cast<std::size_t>(std::min<long>(left, static_cast<long>(kZeros.size())));
+    if (!stream.out->Emit(std::span(kZeros).first(size), stream.sampleRate)) return false;
+  }
+  return true;
+}
 
 int StreamChunk(const cst_wave* wave, int start, int size, int, cst_audio_streaming_info* info) {
   Stream& stream = *static_cast<Stream*>(info->userdata);
   try {
-    if (stream.skip < 0) {
-      // Durations are known before the wave is made, so the first call can measure.
-      const double drop = stream.continuation
-                              ? std::max(0.0, OpeningPause(stream.utterance) - stream.keptPause)
-                              : 0.0;
-      stream.skip = std::lround(drop * wave->sample_rate);
-    }
     stream.sampleRate = wave->sample_rate;
+    if (stream.skip < 0) {
+      // Durations are known before the wave is made, so the first call can measure. A
+      // continuation opens with only the silence the piece before did not end in.
+      const double made = OpeningPause(stream.utterance);
+      const double full = made + stream.openingCut;
+      const double wanted = stream.continuation ? std::min(full, stream.keptPause) : full;
+      const long lead = std::lround((wanted - made) * wave->sample_rate);
+      stream.skip = std::max(0L, -lead);
+      if (lead > 0 && !EmitSilence(stream, lead)) return CST_AUDIO_STREAM_STOP;
+    }
     stream.produced += size;
     const long dropped = std::min<long>(stream.skip, size);
     stream.skip -= dropped;
@@ -91,6 +119,39 @@ int StreamChunk(const cst_wave* wave, int start, int size, int, cst_audio_stream
   }
 }
 
+// A diphone voice joins a piece's whole wave before handing any of it out, silence included,
+// so a piece is heard only once all of it is made. Its pauses at both ends are therefore
+// shortened (later times moving up) before the wave is made: the opening comes out as zeros
+// and the closing joins the silence the next piece opens with, which gives the same speech
+// and joins for less work. A line's last piece ends sooner after its last sound.
+void ShortenPauses(cst_utterance* utterance, Stream& stream) {
+  cst_item* first = relation_head(utt_relation(utterance, "Segment"));
+  cst_item* last = relation_tail(utt_relation(utterance, "Segment"));
+  if (!first || first == last) return;
+  const double end = item_feat_float(last, "end");
+  if (IsPause(last)) stream.closingCut = std::max(0.0, end - item_feat_float(item_prev(last), "end") - kPauseKept);
+  if (IsPause(first)) stream.openingCut = std::max(0.0, item_feat_float(first, "end") - kPauseKept);
+  // Every time moves up by the opening cut and stays within the shortened piece.
+  const double newEnd = end - stream.openingCut - stream.closingCut;
+  const auto moveUp = [&](cst_item* item, const char* feature) {
+    const double at = item_feat_float(item, feature) - stream.openingCut;
+    item_set_float(item, feature, static_cast<float>(std::clamp(at, 0.0, newEnd)));
+  };
+  for (cst_item* segment = first; segment; segment = item_next(segment)) moveUp(segment, "end");
+  if (utt_relation_present(utterance, "Target")) {
+    for (cst_item* target = relation_head(utt_relation(utterance, "Target")); target; target = item_next(target)) {
+      moveUp(target, "pos");
+    }
+  }
+}
+
+cst_utterance* ShortenPausesThenSynthesize(cst_utterance* utterance) {
+  auto* info = val_audio_streaming_info(feat_val(utterance->features, "streaming_info"));
+  Stream& stream = *static_cast<Stream*>(info->userdata);
+  ShortenPauses(utterance, stream);
+  return stream.waveSynth(utterance);
+}
+
 }  // namespace
 
 std::vector<Voice> FliteEngine::LoadVoices() {
@@ -98,6 +159,11 @@ std::vector<Voice> FliteEngine::LoadVoices() {
   std::vector<Voice> voices;
   for (const FliteVoice& voice : *voices_) voices.push_back(voice.voice);
   return voices;
+}
+
+FirstPieceCut FliteEngine::FirstPiece(std::size_t voice) const {
+  if (!voices_) throw std::logic_error("Flite voices are not loaded");
+  return voices_->at(voice).streams ? FirstPieceCut{} : kDiphoneFirstPiece;
 }
 
 void FliteEngine::SynthesizePiece(const PieceRequest& request, PieceOutput& out) {
@@ -114,6 +180,12 @@ void FliteEngine::SynthesizePiece(const PieceRequest& request, PieceOutput& out)
   info->asc = &StreamChunk;
   info->userdata = &stream;
   feat_set(utterance->features, "streaming_info", audio_streaming_info_val(info));
+  if (!voice.streams) {
+    if (const cst_val* synth = feat_val(voice.handle->features, "wave_synth_func")) {
+      stream.waveSynth = val_uttfunc(synth);
+      feat_set(utterance->features, "wave_synth_func", uttfunc_val(&ShortenPausesThenSynthesize));
+    }
+  }
 
   Synthesize(utterance.get());
   if (stream.error) std::rethrow_exception(stream.error);
@@ -123,7 +195,8 @@ void FliteEngine::SynthesizePiece(const PieceRequest& request, PieceOutput& out)
   const double speechEnd = SpeechEnd(utterance.get());
   const double finalPause = LastEnd(utterance.get()) - speechEnd;
   const double trailingSilence = std::max(0.0, seconds - speechEnd);
-  owedPause_ = std::max(0.0, finalPause - trailingSilence);
+  // A closing pause cut short is owed in full: the next piece opens with it.
+  owedPause_ = std::max(0.0, finalPause - trailingSilence) + stream.closingCut;
 }
 
 SynthesizedAudio FliteEngine::SynthesizeWhole(std::string_view text, std::size_t voice, float rate,

@@ -11,9 +11,12 @@
 namespace platform {
 
 // Flite as a SynthesisEngine. Each piece is one Flite utterance whose wave comes out through
-// Flite's streaming callback while it is being made. A continuation piece drops as much of
-// the silence Flite opens every utterance with as the piece before already ended in, so a
-// join sounds like one phrase break rather than two.
+// Flite's streaming callback: while it is being made for the statistical voices, once the
+// whole piece is joined for the diphone voice (kal), whose pauses at either end are therefore
+// shortened before synthesis and given back as silence, and whose first piece is cut
+// shorter. A continuation piece drops as much of the silence Flite opens every utterance with
+// as the piece before already ended in, so a join sounds like one phrase break rather than
+// two.
 //
 // Flite's statistical voices draw their unvoiced noise from the C library's rand(); it is
 // seeded before each utterance so that the same text, voice and parameters always give the
@@ -24,6 +27,9 @@ class FliteEngine final : public SynthesisEngine {
 
   std::vector<Voice> LoadVoices() override;
   void SynthesizePiece(const PieceRequest& request, PieceOutput& out) override;
+  // A voice that does not stream is heard only once its first piece is made whole, so a long
+  // first piece is cut after two words.
+  FirstPieceCut FirstPiece(std::size_t voice) const override;
 
   // The whole text as one Flite utterance, on the calling thread, without streaming: what
   // Flite alone makes of the line. Voice index and parameters as in PieceRequest.

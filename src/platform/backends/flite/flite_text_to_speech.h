@@ -13,8 +13,8 @@ namespace platform {
 // Speech with Flite's voices slt (female); kal, awb and rms (male), all "en". The voices
 // register on the synthesis side (the worker, or the first Pump without one) and are
 // announced at the Pump after. Lines are synthesised in pieces at sentence and clause marks,
-// each streamed out of Flite as it is made, so a line starts sounding after its first piece
-// rather than after all of it. Rate stretches the durations, pitch scales the voice's mean
+// each streamed out of Flite as it is made (see FliteEngine), so a line starts sounding after
+// its first piece rather than after all of it. Rate stretches the durations, pitch scales the voice's mean
 // pitch and its spread, and volume goes to the sink with the samples.
 class FliteTextToSpeech final : public StreamingTextToSpeech {
  public:

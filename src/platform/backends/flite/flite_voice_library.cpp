@@ -36,6 +36,7 @@ FliteVoice Load(const Voice& voice) {
   if (const cst_val* model = flite_get_param_val(loaded.handle->features, "cg_db", nullptr)) {
     loaded.f0Mean = val_cg_db(model)->f0_mean;
     loaded.f0Stddev = val_cg_db(model)->f0_stddev;
+    loaded.streams = true;
   } else {
     loaded.f0Mean = flite_get_param_float(loaded.handle->features, "int_f0_target_mean", 100);
     loaded.f0Stddev = flite_get_param_float(loaded.handle->features, "int_f0_target_stddev", 12);

@@ -1,5 +1,7 @@
 #include "platform/backends/null/recording_audio_output.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/recording_backend.h"
 
@@ -15,6 +17,12 @@ void RecordingAudioOutput::Change(VoiceId voice, const VoiceSettings& settings) 
 }
 
 void RecordingAudioOutput::Stop(VoiceId voice) { records_.push_back({Call::STOP, voice, {}, {}}); }
+
+bool RecordingAudioOutput::IsPlaying(VoiceId voice) const {
+  if (voice == kNoVoice || voice > next_) return false;
+  return std::none_of(records_.begin(), records_.end(),
+                      [voice](const Record& r) { return r.call == Call::STOP && r.voice == voice; });
+}
 
 std::vector<std::string> RecordingAudioOutput::Started() const {
   std::vector<std::string> names;

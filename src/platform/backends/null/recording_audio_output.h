@@ -22,6 +22,8 @@ class RecordingAudioOutput final : public AudioOutput {
   VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) override;
   void Change(VoiceId voice, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
+  // It keeps no time: a voice it started counts as playing until it is stopped.
+  bool IsPlaying(VoiceId voice) const override;
 
   const std::vector<Record>& Records() const { return records_; }
   // The names of the clips started, in order.
