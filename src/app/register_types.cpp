@@ -6,6 +6,7 @@
 #include "framework/economy/register_economy.h"
 #include "framework/feedback/register_feedback.h"
 #include "framework/flow/register_flow.h"
+#include "framework/movement/register_movement.h"
 #include "game/register_game.h"
 #include "platform/audio/register_audio.h"
 #include "platform/data/register_platform.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   Zorvik::RegisterEconomyTypes(registry);
   Zorvik::RegisterAnalyticsTypes(registry);
   Zorvik::RegisterFeedbackTypes(registry);
+  Zorvik::RegisterMovementTypes(registry);
   Zorvik::Quillop::RegisterGameTypes(registry);
   RegisterDemoTypes(registry);
 }

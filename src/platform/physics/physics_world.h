@@ -31,6 +31,8 @@ class PhysicsWorld {
   virtual BodyId Add(const BodyDesc& desc) = 0;
   virtual void Remove(BodyId body) = 0;
   virtual bool Contains(BodyId body) const = 0;
+  // The pointer the body was added with.
+  virtual void* UserData(BodyId body) const = 0;
 
   virtual void SetPose(BodyId body, Vec3 position, Quat rotation) = 0;
   virtual void SetScale(BodyId body, Vec3 scale) = 0;

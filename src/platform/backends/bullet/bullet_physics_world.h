@@ -28,6 +28,7 @@ class BulletPhysicsWorld final : public PhysicsWorld {
   BodyId Add(const BodyDesc& desc) override;
   void Remove(BodyId body) override;
   bool Contains(BodyId body) const override;
+  void* UserData(BodyId body) const override { return Get(body).userData; }
 
   void SetPose(BodyId body, Vec3 position, Quat rotation) override;
   void SetScale(BodyId body, Vec3 scale) override;
