@@ -29,18 +29,27 @@ void CharacterController::Move(Vec3 displacement) {
   }
 
   const Vec3 horizontal{displacement.x, 0, displacement.z};
-  Vec3 position = start;
-  bool ignored = false;
-  // Lift first so the sideways pass clears anything up to a step high; the last pass
-  // lowers by the same amount again.
-  float lift = 0;
-  if (grounded_ && Length(horizontal) > kMinMotion && stepOffset > 0) {
-    position = Slide(position, {0, stepOffset, 0}, ignored);
-    lift = position.y - start.y;
-  }
-  position = Slide(position, horizontal, ignored);
+  const float wanted = Length(horizontal);
+  bool blocked = false;
   bool ground = false;
-  position = Slide(position, {0, displacement.y - lift, 0}, ground);
+  Vec3 position = Slide(start, horizontal, blocked, true);
+  const float reached = Length(position - start);
+  position = Slide(position, {0, displacement.y, 0}, ground, false);
+  // Blocked on the ground: try again lifted by the step height, and keep that only when it
+  // gets further and ends on ground no more than a step above the start.
+  if (grounded_ && blocked && stepOffset > 0 && wanted > kMinMotion) {
+    bool ignored = false;
+    Vec3 stepped = Slide(start, {0, stepOffset, 0}, ignored, false);
+    const float lift = stepped.y - start.y;
+    stepped = Slide(stepped, horizontal, ignored, true);
+    const float steppedReach = Length(Vec3{stepped.x - start.x, 0, stepped.z - start.z});
+    bool steppedGround = false;
+    stepped = Slide(stepped, {0, displacement.y - lift, 0}, steppedGround, false);
+    if (steppedGround && steppedReach > reached + kMinMotion && stepped.y - start.y <= stepOffset) {
+      position = stepped;
+      ground = true;
+    }
+  }
 
   grounded_ = ground;
   velocity_ = (position - start) / step;
@@ -48,7 +57,7 @@ void CharacterController::Move(Vec3 displacement) {
   engine.Physics().SyncTransform(*this);
 }
 
-Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool& groundHit) {
+Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool& groundHit, bool level) {
   PhysicsSystem& physics = Engine::Current().Physics();
   const float groundCos = std::cos(slopeLimit * kDegToRad);
   Vec3 remaining = motion;
@@ -59,10 +68,14 @@ Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool& groundHit) {
     remaining = position + remaining - end;
     position = end;
     const bool ground = hit.normal.y >= groundCos;
-    groundHit = groundHit || ground;
+    // A level pass reports being stopped at all; a vertical one, standing on ground.
+    groundHit = groundHit || ground || level;
     // Standing on ground ends a downward motion rather than sliding down the slope.
     if (ground && remaining.y < 0) return position;
-    remaining -= hit.normal * Dot(remaining, hit.normal);
+    // A level pass treats what it meets as a wall: a rounded bottom touching an edge would
+    // otherwise ride up it as if it were a slope.
+    const Vec3 normal = level ? Normalized(Vec3{hit.normal.x, 0, hit.normal.z}) : hit.normal;
+    remaining -= normal * Dot(remaining, normal);
   }
   return position;
 }

@@ -5,7 +5,9 @@
 namespace platform {
 
 // An upright capsule moved only by Move: collision-aware, it slides along what it runs into,
-// climbs steps up to stepOffset and keeps skinWidth away from solid bodies. Trigger volumes
+// climbs steps up to stepOffset and keeps skinWidth away from solid bodies. Sideways motion
+// stays level (what it meets is a wall); slopes are climbed through the step lift, so a move
+// rises at most stepOffset per call. Trigger volumes
 // are no walls to it, but its body meets them and reports the contacts.
 class CharacterController : public Collider {
  public:
@@ -26,9 +28,9 @@ class CharacterController : public Collider {
   Vec3 velocity() const { return velocity_; }
 
  private:
-  // Slides from `position` along `motion`; returns the end point. `groundHit` says whether a
-  // surface flat enough to stand on stopped the motion.
-  Vec3 Slide(Vec3 position, Vec3 motion, bool& groundHit);
+  // Slides from `position` along `motion`; returns the end point. A `level` pass stays level
+  // and sets `stopped` when anything stopped it; another sets it when ground stopped it.
+  Vec3 Slide(Vec3 position, Vec3 motion, bool& stopped, bool level);
 
   bool grounded_ = false;
   Vec3 velocity_;

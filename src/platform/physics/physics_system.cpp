@@ -10,6 +10,12 @@
 #include "platform/scene/game_object.h"
 
 namespace platform {
+namespace {
+
+// Below this cosine an approach counts as grazing, so the skin does not stop it far back.
+constexpr float kMinFacing = 0.2f;
+
+}  // namespace
 
 void Collider::OnEnable() { Engine::Current().Physics().Add(*this); }
 
@@ -109,8 +115,10 @@ void PhysicsSystem::DeliverContacts() {
   exits_.clear();
 
   const auto entered = contacts_.Entered();
-  for (enterCursor_ = 0; enterCursor_ < entered.size();) {
-    const ContactPair pair = entered[enterCursor_++];
+  // A pair counts as announced once its delivery is over: a side removed while its enter is
+  // being delivered gets no exit for it.
+  for (enterCursor_ = 0; enterCursor_ < entered.size(); ++enterCursor_) {
+    const ContactPair pair = entered[enterCursor_];
     // Blank when a body went during this delivery.
     if (pair.a == kNoBody || !world_->Contains(pair.a) || !world_->Contains(pair.b)) continue;
     auto* a = static_cast<Collider*>(world_->UserData(pair.a));
@@ -167,16 +175,23 @@ Vec3 PhysicsSystem::SweepToContact(Collider& mover, Vec3 from, Vec3 motion, floa
   hit = SceneHit{};
   const float length = Length(motion);
   if (!world_ || mover.body_ == kNoBody || !(length > 0)) return from + motion;
+  const Vec3 direction = motion / length;
+  // Looks a skin further than the motion: a motion ending just short of a surface (or on it)
+  // stops a skin away too, so the next motion never starts touching it.
   RaycastHit raw;
-  if (!world_->ConvexSweep(mover.body_, from, from + motion, CollisionMask(mover.GetGameObject().Layer()), raw)) {
+  const std::uint32_t mask = CollisionMask(mover.GetGameObject().Layer());
+  if (!world_->ConvexSweep(mover.body_, from, from + direction * (length + skin / kMinFacing), mask, raw)) {
     return from + motion;
   }
-  const Vec3 direction = motion / length;
-  auto* other = static_cast<Collider*>(raw.userData);
   const Vec3 normal = Dot(raw.normal, direction) > 0 ? -raw.normal : raw.normal;
+  // The skin is kept across the surface, not along a slanted approach.
+  const float facing = std::max(-Dot(direction, normal), kMinFacing);
+  const float travel = raw.distance - skin / facing;
+  if (travel >= length) return from + motion;  // within reach, but not in the way
+  auto* other = static_cast<Collider*>(raw.userData);
   hit = SceneHit{raw.point, normal, raw.distance, other, &other->GetTransform()};
   hits_.push_back({mover.body_, raw.body});
-  return from + direction * std::max(raw.distance - skin, 0.0f);
+  return from + direction * std::max(travel, 0.0f);
 }
 
 std::uint32_t PhysicsSystem::CollisionMask(int layer) const {
