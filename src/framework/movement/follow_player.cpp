@@ -31,11 +31,19 @@ platform::Vec3 Slerp(platform::Vec3 a, platform::Vec3 b, float t) {
 
 }  // namespace
 
+void FollowPlayer::SetTarget(platform::Transform* value) {
+  target = value;
+  Track();
+}
+
+void FollowPlayer::Track() {
+  tracked_ = target;
+  trackedObject_ = target ? &target->GetGameObject() : nullptr;
+}
+
 void FollowPlayer::FixedUpdate() {
-  if (target != tracked_) {
-    tracked_ = target;
-    trackedObject_ = target ? &target->GetGameObject() : nullptr;
-  }
+  // A target written straight into the field is taken up here.
+  if (target != tracked_) Track();
   if (!target || !trackedObject_) return;
   const platform::Vec3 at = target->Position();
   const platform::Vec3 desired{folowX ? at.x + offset.x : offset.x, folowY ? at.y + offset.y : offset.y,

@@ -24,7 +24,7 @@ class FollowPlayer : public platform::Component {
   bool folowY = false;
 
   platform::Transform* Target() const { return target; }
-  void SetTarget(platform::Transform* value) { target = value; }
+  void SetTarget(platform::Transform* value);
   platform::Vec3 Offset() const { return offset; }
   void SetOffset(platform::Vec3 value) { offset = value; }
 
@@ -32,6 +32,8 @@ class FollowPlayer : public platform::Component {
   void FixedUpdate() override;
 
  private:
+  void Track();
+
   // The target's object as last seen, so a destroyed target reads as unset.
   platform::Transform* tracked_ = nullptr;
   platform::Ref<platform::GameObject> trackedObject_;
