@@ -45,6 +45,9 @@ void PhysicsSystem::Add(Collider& collider) {
   desc.userData = &collider;
   collider.body_ = world_->Add(desc);
   collider.bodyScale_ = desc.scale;
+  collider.bodyPosition_ = desc.position;
+  collider.bodyRotation_ = desc.rotation;
+  collider.bodyLayer_ = desc.layer;
   colliders_.push_back(&collider);
 }
 
@@ -76,13 +79,23 @@ void PhysicsSystem::RemoveBody(Rigidbody& body) { std::erase(bodies_, &body); }
 void PhysicsSystem::SyncTransform(Collider& c) {
   if (!world_ || c.body_ == kNoBody) return;
   Transform& t = c.GetTransform();
-  world_->SetPose(c.body_, t.Position(), t.Rotation());
+  const Vec3 position = t.Position();
+  const Quat rotation = t.Rotation();
+  if (position != c.bodyPosition_ || rotation != c.bodyRotation_) {
+    world_->SetPose(c.body_, position, rotation);
+    c.bodyPosition_ = position;
+    c.bodyRotation_ = rotation;
+  }
   const Vec3 scale = t.LossyScale();
   if (scale != c.bodyScale_) {
     world_->SetScale(c.body_, scale);
     c.bodyScale_ = scale;
   }
-  world_->SetLayer(c.body_, c.GetGameObject().Layer());
+  const int layer = c.GetGameObject().Layer();
+  if (layer != c.bodyLayer_) {
+    world_->SetLayer(c.body_, layer);
+    c.bodyLayer_ = layer;
+  }
 }
 
 void PhysicsSystem::SyncTransforms() {
