@@ -54,6 +54,7 @@ void CharacterController::Move(Vec3 displacement) {
   grounded_ = ground;
   velocity_ = (position - start) / step;
   transform.SetPosition(position);
+  engine.Physics().SweepTriggers(*this, start, position);
   engine.Physics().SyncTransform(*this);
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 // An upright capsule moved only by Move: collision-aware, it slides along what it runs into,
-// climbs steps up to stepOffset and keeps skinWidth away from solid bodies. Sideways motion
+// climbs steps up to stepOffset and keeps skinWidth away from solid bodies. Triggers it passes
+// within one move count as touched in that step, however thin they are. Sideways motion
 // stays level (what it meets is a wall); slopes are climbed through the step lift, so a move
 // rises at most stepOffset per call. Trigger volumes
 // are no walls to it, but its body meets them and reports the contacts.

@@ -207,6 +207,13 @@ Vec3 PhysicsSystem::SweepToContact(Collider& mover, Vec3 from, Vec3 motion, floa
   return from + direction * std::max(travel, 0.0f);
 }
 
+void PhysicsSystem::SweepTriggers(Collider& mover, Vec3 from, Vec3 to) {
+  if (!world_ || mover.body_ == kNoBody) return;
+  triggers_.clear();
+  world_->SweepTriggers(mover.body_, from, to, CollisionMask(mover.GetGameObject().Layer()), triggers_);
+  for (BodyId trigger : triggers_) hits_.push_back({mover.body_, trigger});
+}
+
 std::uint32_t PhysicsSystem::CollisionMask(int layer) const {
   std::uint32_t mask = 0;
   for (int other = 0; other < kLayerCount; ++other) {

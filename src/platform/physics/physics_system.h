@@ -71,6 +71,10 @@ class PhysicsSystem {
   // or the motion's end when nothing is in the way (`hit.collider` stays null).
   Vec3 SweepToContact(Collider& mover, Vec3 from, Vec3 motion, float skin, SceneHit& hit);
 
+  // Counts as this step's contacts the triggers that `mover`'s shape passes on its way from
+  // `from` to `to`, so a fast move cannot jump over a thin one.
+  void SweepTriggers(Collider& mover, Vec3 from, Vec3 to);
+
   // The layers that bodies on `layer` collide with.
   std::uint32_t CollisionMask(int layer) const;
 
@@ -86,7 +90,8 @@ class PhysicsSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;
-  std::vector<ContactPair> hits_;      // solid contacts the step's moves ran into
+  std::vector<ContactPair> hits_;      // contacts the step's moves met on their way
+  std::vector<BodyId> triggers_;       // scratch for SweepTriggers
   struct ResolvedPair {
     Ref<Collider> a;
     Ref<Collider> b;

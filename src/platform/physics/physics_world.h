@@ -62,6 +62,12 @@ class PhysicsWorld {
   virtual bool ConvexSweep(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
                            RaycastHit& out) const = 0;
 
+  // Appends to `out` every trigger body on a layer in layerMask that the shape of `shapeOf`
+  // meets on its way from body position `from` to `to` (one it merely starts in may be left
+  // out). The body itself is never listed.
+  virtual void SweepTriggers(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
+                             std::vector<BodyId>& out) const = 0;
+
   // Finds the touching pairs for the current poses; Overlaps() then lists them sorted,
   // each pair once. A pair naming a removed body is dropped from the list at Remove().
   virtual void Update() = 0;

@@ -125,6 +125,19 @@ TEST_F(CharacterControllerTest, PassesThroughATriggerAndReportsIt) {
   EXPECT_EQ(ContactLog::Journal().size(), 4u);
 }
 
+TEST_F(CharacterControllerTest, AMoveThatJumpsOverAThinTriggerStillTouchesIt) {
+  Land();
+  GameObject& gate = Object("Gate", {0, 1.5f, 3});
+  Box(gate, {4, 2, 0.05f}, true);
+  Add<ContactLog>(gate);
+  controller->Move({0, -0.02f, 6});
+  Steps(1);
+  EXPECT_EQ(ContactLog::Journal(), (Journal{"Hero.TriggerEnter:Gate", "Gate.TriggerEnter:Hero"}));
+  controller->Move({0, -0.02f, 0.1f});
+  Steps(1);
+  EXPECT_EQ(ContactLog::Journal().size(), 4u);
+}
+
 TEST_F(CharacterControllerTest, WithoutABodyItMovesFreely) {
   controller->SetEnabled(false);
   controller->Move({0, -5, 0});
