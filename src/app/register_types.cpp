@@ -8,6 +8,7 @@
 #include "framework/feedback/register_feedback.h"
 #include "framework/flow/register_flow.h"
 #include "framework/levels/register_levels.h"
+#include "framework/movement/register_movement.h"
 #include "game/register_game.h"
 #include "platform/audio/register_audio.h"
 #include "platform/data/register_platform.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   Zorvik::RegisterFeedbackTypes(registry);
   Zorvik::RegisterLevelsTypes(registry);
   Zorvik::RegisterDecorationsTypes(registry);
+  Zorvik::RegisterMovementTypes(registry);
   Zorvik::Quillop::RegisterGameTypes(registry);
   RegisterDemoTypes(registry);
 }

@@ -90,6 +90,15 @@ void Animator::Pose() {
     case Motion::TALK:
       tilt.x = 5.0f * std::sin(t * 7.0f);
       break;
+    case Motion::RUN:
+      offset.y = 0.1f * std::fabs(std::sin(t * 10.0f));
+      tilt.x = 15.0f;
+      tilt.z = 3.0f * std::sin(t * 10.0f);
+      break;
+    case Motion::FALL:
+      offset.y = -0.5f;
+      tilt.x = -85.0f;
+      break;
   }
   Transform& transform = GetTransform();
   transform.SetLocalPosition(restPosition_ + offset * in);

@@ -21,12 +21,15 @@ enum class Motion {
   SLUMP,    // sunk, head shaking: booing
   STAND,    // risen tall, arms-up bob: standing and cheering
   TALK,     // a small nod: speaking
+  RUN,      // a quick bob with a forward lean: running
+  FALL,     // tipped over backwards onto the ground: fallen
 };
 
 constexpr auto EnumEntries(Motion) {
   return std::array{EnumEntry<Motion>{"STILL", Motion::STILL}, EnumEntry<Motion>{"SWAY", Motion::SWAY},
                     EnumEntry<Motion>{"BOUNCE", Motion::BOUNCE}, EnumEntry<Motion>{"SLUMP", Motion::SLUMP},
-                    EnumEntry<Motion>{"STAND", Motion::STAND}, EnumEntry<Motion>{"TALK", Motion::TALK}};
+                    EnumEntry<Motion>{"STAND", Motion::STAND}, EnumEntry<Motion>{"TALK", Motion::TALK},
+                    EnumEntry<Motion>{"RUN", Motion::RUN}, EnumEntry<Motion>{"FALL", Motion::FALL}};
 }
 
 // One state of an animation controller: a name the game plays it by, and its movement.

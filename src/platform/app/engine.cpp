@@ -60,6 +60,8 @@ void Engine::Frame(double realSeconds) {
     while (clock_.ConsumeFixedStep()) {
       if (physics_.World()) physics_.SyncTransforms();
       scene->FixedUpdate();
+      // After the step's moves: rigid bodies, then contacts.
+      physics_.Step(clock_.FixedDeltaTime());
     }
     scene->Update();
     scene->TickRoutines();

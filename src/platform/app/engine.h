@@ -98,9 +98,9 @@ class Engine {
   PointerInput& Pointer() { return pointer_; }
 
   // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
-  // then starts, fixed steps (with the physics bodies moved to their objects first),
-  // updates, routines, tweens, late updates, end-of-frame destruction, then a requested
-  // scene load.
+  // then starts, fixed steps (the physics bodies moved to their objects, FixedUpdate, then
+  // the physics step: rigid bodies move and contacts are delivered), updates, routines,
+  // tweens, late updates, end-of-frame destruction, then a requested scene load.
   void Frame(double realSeconds);
 
  private:

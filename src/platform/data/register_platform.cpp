@@ -2,7 +2,9 @@
 
 #include "platform/data/registration.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -32,6 +34,18 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
       .Inherits<Collider>(registry)
       .Field("radius", &CapsuleCollider::radius)
       .Field("height", &CapsuleCollider::height);
+  RegisterComponent<CharacterController>(registry, "CharacterController")
+      .Inherits<Collider>(registry)
+      .Field("radius", &CharacterController::radius)
+      .Field("height", &CharacterController::height)
+      .Field("skinWidth", &CharacterController::skinWidth)
+      .Field("stepOffset", &CharacterController::stepOffset)
+      .Field("slopeLimit", &CharacterController::slopeLimit);
+  RegisterComponent<Rigidbody>(registry, "Rigidbody")
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("useGravity", &Rigidbody::useGravity)
+      .Field("mass", &Rigidbody::mass)
+      .Field("drag", &Rigidbody::drag);
 
   RegisterComponent<Light>(registry, "Light")
       .Field("type", &Light::type)

@@ -26,7 +26,12 @@ class Collider : public Component {
  private:
   friend class PhysicsSystem;
   BodyId body_ = kNoBody;
-  Vec3 bodyScale_;  // the scale the body was last given; rebuilding a shape is not cheap
+  // What the body was last given: moving a body or rebuilding its shape is not cheap, and
+  // most bodies of a level stand still.
+  Vec3 bodyScale_;
+  Vec3 bodyPosition_;
+  Quat bodyRotation_;
+  int bodyLayer_ = 0;
 };
 
 class BoxCollider : public Collider {

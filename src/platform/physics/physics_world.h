@@ -31,6 +31,8 @@ class PhysicsWorld {
   virtual BodyId Add(const BodyDesc& desc) = 0;
   virtual void Remove(BodyId body) = 0;
   virtual bool Contains(BodyId body) const = 0;
+  // The pointer the body was added with.
+  virtual void* UserData(BodyId body) const = 0;
 
   virtual void SetPose(BodyId body, Vec3 position, Quat rotation) = 0;
   virtual void SetScale(BodyId body, Vec3 scale) = 0;
@@ -59,6 +61,12 @@ class PhysicsWorld {
   // passed over if the motion leads out of it.
   virtual bool ConvexSweep(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
                            RaycastHit& out) const = 0;
+
+  // Appends to `out` every trigger body on a layer in layerMask that the shape of `shapeOf`
+  // meets on its way from body position `from` to `to` (one it merely starts in may be left
+  // out). The body itself is never listed.
+  virtual void SweepTriggers(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
+                             std::vector<BodyId>& out) const = 0;
 
   // Finds the touching pairs for the current poses; Overlaps() then lists them sorted,
   // each pair once. A pair naming a removed body is dropped from the list at Remove().

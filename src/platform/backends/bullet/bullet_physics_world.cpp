@@ -67,6 +67,15 @@ struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
   btVector3 normal;
 };
 
+// Only whether the swept shape meets the body at all.
+struct AnySweep final : btCollisionWorld::ConvexResultCallback {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+    hit = true;
+    return result.m_hitFraction;
+  }
+  bool hit = false;
+};
+
 bool TouchesNow(const btPersistentManifold& manifold) {
   // Bullet keeps points up to its contact threshold apart; only touching ones count.
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -274,6 +283,31 @@ bool BulletPhysicsWorld::ConvexSweep(BodyId shapeOf, Vec3 from, Vec3 to, std::ui
   out.body = body.id;
   out.userData = body.userData;
   return true;
+}
+
+void BulletPhysicsWorld::SweepTriggers(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
+                                       std::vector<BodyId>& out) const {
+  const BulletBody& mover = Get(shapeOf);
+  RequireFinite(from, "sweep start");
+  RequireFinite(to, "sweep end");
+  if (!(Length(to - from) > 0) || world_.getNumCollisionObjects() == 0) return;
+
+  const btTransform start = mover.ShapeTransformAt(from);
+  const btTransform end = mover.ShapeTransformAt(to);
+  btVector3 castMin, castMax;
+  mover.collisionShape->getAabb(btTransform(start.getRotation()), castMin, castMax);
+  CastThroughBroadphase(broadphase_, stack_, start.getOrigin(), end.getOrigin(), castMin, castMax,
+                        [&](btCollisionObject& object) {
+                          const BulletBody& body = BulletBody::Of(object);
+                          if (&body == &mover || !body.isTrigger || (layerMask & LayerBit(body.layer)) == 0) {
+                            return;
+                          }
+                          AnySweep result;
+                          btCollisionWorld::objectQuerySingle(
+                              mover.collisionShape, start, end, &object, object.getCollisionShape(),
+                              object.getWorldTransform(), result, btScalar(0));
+                          if (result.hit) out.push_back(body.id);
+                        });
 }
 
 void BulletPhysicsWorld::Update() {

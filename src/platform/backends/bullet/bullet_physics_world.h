@@ -28,6 +28,7 @@ class BulletPhysicsWorld final : public PhysicsWorld {
   BodyId Add(const BodyDesc& desc) override;
   void Remove(BodyId body) override;
   bool Contains(BodyId body) const override;
+  void* UserData(BodyId body) const override { return Get(body).userData; }
 
   void SetPose(BodyId body, Vec3 position, Quat rotation) override;
   void SetScale(BodyId body, Vec3 scale) override;
@@ -44,6 +45,8 @@ class BulletPhysicsWorld final : public PhysicsWorld {
                QueryTriggerInteraction triggers, RaycastHit& out) const override;
   bool ConvexSweep(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
                    RaycastHit& out) const override;
+  void SweepTriggers(BodyId shapeOf, Vec3 from, Vec3 to, std::uint32_t layerMask,
+                     std::vector<BodyId>& out) const override;
 
   void Update() override;
   const std::vector<ContactPair>& Overlaps() const override { return overlaps_; }
