@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/terminal/runner_layout.h"
 #include "app/terminal/runner_text_view.h"
 #include "app/terminal/show_snapshot.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "support/allocation_counter.h"
 #include "support/test_engine.h"
@@ -96,6 +98,38 @@ TEST_F(RunnerScene, TheMapShowsWhatLiesAheadInItsCells) {
     DrawLaneMap(*scene_, Player(), map);
     EXPECT_EQ(Rows(map), c.rows) << c.name;
   }
+}
+
+struct BoundsCase {
+  const char* name;
+  platform::Vec3 position;
+  platform::Vec3 size;
+  const char* row;  // the wall's row, four units ahead, which the block also crosses
+};
+
+TEST_F(RunnerScene, HugeOrBrokenBoundsAreClippedToTheMapOrLeftOut) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<BoundsCase> cases = {
+      {"wider_than_the_level", {-3, 0, 4}, {1e30f, 1, 1}, "##########"},
+      {"far_beside_the_level", {1e30f, 0, 4}, {2, 1, 1}, "       ##"},
+      {"far_ahead", {-3, 0, 1e30f}, {2, 1, 1}, "       ##"},
+      {"endless_along_the_lanes", {-3, 0, 4}, {2, 1, 1e30f}, " ##    ##"},
+      {"not_a_number", {nan, 0, 4}, {2, 1, 1}, "       ##"},
+  };
+  platform::GameObject& wall = *scene_->Find("Wall");
+  auto& box = *wall.GetComponent<platform::BoxCollider>();
+  platform::TextGrid map(11, 10);
+  for (const BoundsCase& c : cases) {
+    wall.GetTransform().SetPosition(c.position);
+    box.size = c.size;
+    DrawLaneMap(*scene_, Player(), map);
+    EXPECT_EQ(map.RowText(6), c.row) << c.name;
+  }
+  wall.GetTransform().SetPosition({-3, 0, 4});
+  box.size = {2, 1, 1e30f};
+  DrawLaneMap(*scene_, Player(), map);
+  EXPECT_EQ(map.RowText(0), " ##") << "an endless wall reaches the horizon";
+  EXPECT_EQ(map.RowText(10), " ##  A ##") << "and the player's row";
 }
 
 TEST_F(RunnerScene, ThePlayerMarkerFollowsItsXAndStaysOnTheMapAtTheEdges) {

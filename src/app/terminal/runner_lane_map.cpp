@@ -49,23 +49,33 @@ struct CellSpan {
   int firstRow, lastRow, firstCol, lastCol;
 };
 
+// `cell` as an index from `low` to `high`; clamped before the conversion, so a huge or
+// not-a-number value cannot overflow it.
+int CellIndex(float cell, int low, int high) {
+  if (!(cell > static_cast<float>(low))) return low;
+  if (cell >= static_cast<float>(high)) return high;
+  return static_cast<int>(cell);
+}
+
 // Rows and columns from first to last, both included; false when nothing of the footprint is
 // on the map.
 bool SpanOn(const TextGrid& map, Footprint at, Vec3 player, CellSpan& span) {
   const int ahead = map.Rows() - 1;
   // Row d holds distances ahead in [d - 0.5, d + 0.5).
-  const float nearest = at.zMin - player.z;
-  const float farthest = at.zMax - player.z;
-  if (farthest < -0.5f || nearest >= static_cast<float>(ahead) + 0.5f) return false;
+  const float nearest = at.zMin - player.z + 0.5f;
+  const float farthest = at.zMax - player.z + 0.5f;
   const float cellWidth = 2 * kLaneHalfWidth / static_cast<float>(map.Cols());
   const float left = (at.xMin + kLaneHalfWidth) / cellWidth;
   const float right = (at.xMax + kLaneHalfWidth) / cellWidth;
-  if (right < 0 || left >= static_cast<float>(map.Cols())) return false;
+  // Written so that a not-a-number bound leaves the footprint out.
+  const bool onMap = farthest >= 0 && nearest < static_cast<float>(ahead + 1) && right >= 0 &&
+                     left < static_cast<float>(map.Cols());
+  if (!onMap) return false;
   // A footprint ending exactly on a cell's edge does not reach into the next cell.
-  const int nearRow = std::clamp(static_cast<int>(std::floor(nearest + 0.5f)), 0, ahead);
-  const int farRow = std::clamp(static_cast<int>(std::ceil(farthest + 0.5f)) - 1, nearRow, ahead);
-  const int firstCol = std::max(static_cast<int>(std::floor(left)), 0);
-  const int lastCol = std::clamp(static_cast<int>(std::ceil(right)) - 1, firstCol, map.Cols() - 1);
+  const int nearRow = CellIndex(std::floor(nearest), 0, ahead);
+  const int farRow = CellIndex(std::ceil(farthest) - 1, nearRow, ahead);
+  const int firstCol = CellIndex(std::floor(left), 0, map.Cols() - 1);
+  const int lastCol = CellIndex(std::ceil(right) - 1, firstCol, map.Cols() - 1);
   span = {ahead - farRow, ahead - nearRow, firstCol, lastCol};
   return true;
 }
@@ -90,7 +100,8 @@ void Label(TextGrid& map, const CellSpan& span, int value) {
 // Which pass draws what: gates first, so an obstacle standing in a gate shows over it.
 enum class Pass { GATES, OBSTACLES };
 
-void DrawColliders(const platform::GameObject& object, const platform::GameObject& player, Pass pass, TextGrid& map) {
+void DrawColliders(const platform::GameObject& object, const platform::GameObject& player, Vec3 playerAt, Pass pass,
+                   TextGrid& map) {
   // The player's own colliders are neither obstacles nor gates.
   if (!object.ActiveInHierarchy() || &object == &player) return;
   const bool obstacle = object.CompareTag("BadObject");
@@ -99,18 +110,18 @@ void DrawColliders(const platform::GameObject& object, const platform::GameObjec
     if (!box || !box->IsActiveAndEnabled()) continue;
     CellSpan span{};
     if (pass == Pass::GATES && box->isTrigger) {
-      if (!SpanOn(map, FootprintOf(*box), player.GetTransform().Position(), span)) continue;
+      if (!SpanOn(map, FootprintOf(*box), playerAt, span)) continue;
       Fill(map, span, kLaneGate, TextColor::GOOD);
       if (const auto* multiplier = object.GetComponent<Zorvik::Brimtok::Multiplier>()) {
         Label(map, span, multiplier->Value());
       }
     } else if (pass == Pass::OBSTACLES && obstacle && !box->isTrigger) {
-      if (SpanOn(map, FootprintOf(*box), player.GetTransform().Position(), span)) {
+      if (SpanOn(map, FootprintOf(*box), playerAt, span)) {
         Fill(map, span, kLaneObstacle, TextColor::BAD);
       }
     }
   }
-  for (const auto& child : object.Children()) DrawColliders(*child, player, pass, map);
+  for (const auto& child : object.Children()) DrawColliders(*child, player, playerAt, pass, map);
 }
 
 const platform::GameObject* FindTagged(const platform::GameObject& object, std::string_view tag) {
@@ -134,12 +145,12 @@ const platform::GameObject* FindRunnerPlayer(const platform::Scene& scene) {
 void DrawLaneMap(const platform::Scene& scene, const platform::GameObject& player, TextGrid& map) {
   map.Clear();
   if (map.Rows() == 0 || map.Cols() == 0) return;
+  const Vec3 playerAt = player.GetTransform().Position();
   for (const Pass pass : {Pass::GATES, Pass::OBSTACLES}) {
-    for (const auto& root : scene.Roots()) DrawColliders(*root, player, pass, map);
+    for (const auto& root : scene.Roots()) DrawColliders(*root, player, playerAt, pass, map);
   }
   const float cellWidth = 2 * kLaneHalfWidth / static_cast<float>(map.Cols());
-  const float x = player.GetTransform().Position().x;
-  const int col = std::clamp(static_cast<int>(std::floor((x + kLaneHalfWidth) / cellWidth)), 0, map.Cols() - 1);
+  const int col = CellIndex(std::floor((playerAt.x + kLaneHalfWidth) / cellWidth), 0, map.Cols() - 1);
   map.Put(map.Rows() - 1, col, kLanePlayer, TextColor::TITLE);
 }
 
