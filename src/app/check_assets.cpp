@@ -7,6 +7,12 @@
 #include "app/register_types.h"
 #include "game/jokes/joke_file.h"
 #include "game/show/joke_level_recipe.h"
+#include "framework/economy/multiplier.h"
+#include "framework/levels/level_recipe.h"
+#include "framework/levels/level_slice.h"
+#include "framework/levels/player_spawner.h"
+#include "platform/data/template.h"
+#include "platform/scene/scene.h"
 #include "platform/core/errors.h"
 #include "platform/app/engine.h"
 #include "platform/physics/bullet_backend.h"
@@ -46,6 +52,69 @@ void CheckShowRecipe(const platform::DataAsset& asset) {
   }
 }
 
+// What the loader cannot see in a runner level recipe: the limits its construction relies on, and
+// slice templates that carry what the construction looks for. Each template is cloned into a
+// scene that never goes live, so nothing of it runs.
+class LevelRecipeCheck {
+ public:
+  LevelRecipeCheck(const Zorvik::LevelRecipe& recipe, platform::Engine& engine)
+      : recipe_(recipe), engine_(engine), file_(recipe.AssetPath() + ".json"),
+        scratch_(std::make_unique<platform::Scene>("check", engine.GetClock())) {}
+
+  void Run() {
+    try {
+      recipe_.CheckLimits();
+    } catch (const std::invalid_argument& e) {
+      throw platform::DataError(file_ + ": " + e.what());
+    }
+    Spawning("startGround", recipe_.startGround);
+    for (std::size_t i = 0; i < recipe_.randomStartGrounds.size(); ++i) {
+      Spawning("randomStartGrounds[" + std::to_string(i) + "]", recipe_.randomStartGrounds[i]);
+    }
+    Slices("requireds", recipe_.requireds);
+    Slices("randomSlices", recipe_.randomSlices);
+    Slices("randomEndGrounds", recipe_.randomEndGrounds);
+    Slices("requiredEndGrounds", recipe_.requiredEndGrounds);
+    Slice("endGround", recipe_.endGround);
+    Slice("startEndGround", recipe_.startEndGround);
+    Slice("lastEndGround", recipe_.lastEndGround);
+    if (platform::GameObject* gate = Slice("multiplier", recipe_.multiplier)) {
+      if (!gate->GetComponentInChildren<Zorvik::Brimtok::Multiplier>(true)) Fail("multiplier", "gate \"" + recipe_.multiplier->AssetPath() + "\" has no Zorvik.Brimtok.Multiplier");
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
+    throw platform::DataError(file_ + ": $.fields." + field + ": " + what);
+  }
+  platform::GameObject* Slice(const std::string& field, const Zorvik::LevelRecipe::Slice& slice) {
+    if (!slice) return nullptr;
+    platform::GameObject& clone = engine_.Loader().Instantiate(*scratch_, *slice);
+    const auto* marker = clone.GetComponent<Zorvik::LevelSlice>();
+    if (!marker || !marker->edge) Fail(field, "slice \"" + slice->AssetPath() + "\" has no Zorvik.LevelSlice with an edge on its root");
+    return &clone;
+  }
+  void Slices(const std::string& field, const std::vector<Zorvik::LevelRecipe::Slice>& slices) {
+    for (std::size_t i = 0; i < slices.size(); ++i) Slice(field + "[" + std::to_string(i) + "]", slices[i]);
+  }
+  void Spawning(const std::string& field, const Zorvik::LevelRecipe::Slice& slice) {
+    platform::GameObject* ground = Slice(field, slice);
+    const auto* spawner = ground ? ground->GetComponentInChildren<Zorvik::PlayerSpawner>(true) : nullptr;
+    if (ground && (!spawner || !spawner->spawner)) {
+      Fail(field, "start ground \"" + slice->AssetPath() + "\" has no Zorvik.PlayerSpawner with a spawner");
+    }
+  }
+
+  const Zorvik::LevelRecipe& recipe_;
+  platform::Engine& engine_;
+  std::string file_;
+  std::unique_ptr<platform::Scene> scratch_;
+};
+
+void CheckLevelRecipe(const platform::DataAsset& asset, platform::Engine& engine) {
+  if (const auto* recipe = dynamic_cast<const Zorvik::LevelRecipe*>(&asset)) LevelRecipeCheck(*recipe, engine).Run();
+}
+
 struct JokeFile {
   const char* resource;
   int recordsPerLine;
@@ -71,7 +140,9 @@ int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors
         engine.Loader().Load(file.substr(7), engine.GetClock());
       } else {
         ++assets;
-        CheckShowRecipe(*engine.Assets().Load(file));
+        const auto asset = engine.Assets().Load(file);
+        CheckShowRecipe(*asset);
+        CheckLevelRecipe(*asset, engine);
       }
     } catch (const std::exception& e) {
       ++broken;

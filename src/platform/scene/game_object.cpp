@@ -53,9 +53,12 @@ void GameObject::Activate() {
       }
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    GameObject& child = *children_[i];
-    if (child.activeSelf_) child.Activate();
+  // A child may move itself under another parent while it wakes: its next sibling then
+  // shifts into its slot, and must not be skipped.
+  for (std::size_t i = 0; i < children_.size();) {
+    GameObject* child = children_[i].get();
+    if (child->activeSelf_) child->Activate();
+    if (i < children_.size() && children_[i].get() == child) ++i;
   }
 }
 

@@ -1,0 +1,20 @@
+#include "framework/decorations/texture_offset_moving.h"
+
+#include <stdexcept>
+
+#include "platform/app/engine.h"
+#include "platform/render/material.h"
+#include "platform/scene/game_object.h"
+
+namespace Zorvik {
+
+void TextureOffsetMoving::Start() {
+  if (!material) throw std::runtime_error("TextureOffsetMoving on \"" + GetGameObject().Path() + "\" needs a material");
+}
+
+void TextureOffsetMoving::Update() {
+  offset.x += velocity * platform::Engine::Current().GetClock().DeltaTime();
+  material->SetTextureOffset("_MainTex", offset);
+}
+
+}  // namespace Zorvik
