@@ -18,19 +18,6 @@ constexpr int kLineRows = 4;    // the line being said, at most
 constexpr int kAnswerRows = 2;  // each answer, at most
 constexpr int kStarsCount = 3;
 
-// Rows from `row` up to (not including) `end`, handed out top-down.
-class Rows {
- public:
-  Rows(int row, int end) : row_(row), end_(end) {}
-  int Left() const { return std::max(end_ - row_, 0); }
-  int Next() const { return row_; }
-  void Take(int rows) { row_ += rows; }
-
- private:
-  int row_;
-  int end_;
-};
-
 // Cells [0, width) of the bar filled for `share`, rounded to the nearest cell.
 int FilledCells(float share, int width) {
   return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * static_cast<float>(width)));
@@ -42,6 +29,8 @@ int MarkerCell(float share, int width) {
                     width - 1);
 }
 
+}  // namespace
+
 void LayOutHeader(const ShowSnapshot& show, TextGrid& grid) {
   const int used = grid.Write(0, 0, show.level, TextColor::TITLE);
   if (show.muted) grid.Write(0, used, used > 0 ? "  (muted)" : "(muted)", TextColor::DIM);
@@ -52,6 +41,8 @@ void LayOutHeader(const ShowSnapshot& show, TextGrid& grid) {
   const int labelled = grid.Write(0, col, label, TextColor::ACCENT);
   grid.Write(0, col + labelled, show.coins, TextColor::ACCENT);
 }
+
+namespace {
 
 void LayOutMeter(const ShowSnapshot& show, TextGrid& grid) {
   char stars[] = "  0/3 stars";
@@ -78,16 +69,18 @@ void LayOutMeter(const ShowSnapshot& show, TextGrid& grid) {
 void LayOutLabelled(TextGrid& grid, Rows& rows, std::string_view label, std::string_view text, int maxRows,
                     TextColor labelColor, TextColor textColor) {
   if (rows.Left() == 0) return;
-  const int indent = grid.Write(rows.Next(), 0, label, labelColor);
-  const int used = grid.WriteWrapped(rows.Next(), indent, grid.Cols() - indent, std::min(maxRows, rows.Left()), text,
-                                     textColor);
+  const int indent = grid.Write(rows.Next(), rows.Col(), label, labelColor, rows.Width());
+  const int used = grid.WriteWrapped(rows.Next(), rows.Col() + indent, rows.Width() - indent,
+                                     std::min(maxRows, rows.Left()), text, textColor);
   rows.Take(std::max(used, 1));
 }
+
+}  // namespace
 
 void LayOutWindow(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
   bool first = true;
   for (const std::string& text : show.windowTexts) {
-    const int used = grid.WriteWrapped(rows.Next(), 0, grid.Cols(), rows.Left(), text,
+    const int used = grid.WriteWrapped(rows.Next(), rows.Col(), rows.Width(), rows.Left(), text,
                                        first ? TextColor::TITLE : TextColor::NORMAL);
     rows.Take(used);
     first = false;
@@ -95,6 +88,8 @@ void LayOutWindow(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
   if (show.hasControl) LayOutLabelled(grid, rows, "[Enter] ", show.control, kAnswerRows, TextColor::ACCENT, TextColor::ACCENT);
   if (!show.windowTexts.empty() || show.hasControl) rows.Take(1);
 }
+
+namespace {
 
 void LayOutItem(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
   if (!show.line.empty() && rows.Left() > 0) {
@@ -124,7 +119,7 @@ void LayOutShow(const ShowSnapshot& show, TextGrid& grid) {
   if (helpRow < 1) return;
   LayOutHeader(show, grid);
   if (show.hasMeter && helpRow > 2) LayOutMeter(show, grid);
-  Rows rows(show.hasMeter ? 4 : 2, helpRow);
+  Rows rows(show.hasMeter ? 4 : 2, helpRow, 0, grid.Cols());
   LayOutWindow(show, grid, rows);
   LayOutItem(show, grid, rows);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/backends/terminal/text_grid.h"
 
 namespace quillop::app {
@@ -14,5 +16,28 @@ inline constexpr const char* kKeyHelp = "1/2 answer  Enter start/claim  M mute  
 // the reply and the [1]/[2] answers, and the key help on the last row. What does not fit is
 // cut off; long texts wrap to the width. Allocates nothing.
 void LayOutShow(const ShowSnapshot& show, platform::TextGrid& grid);
+
+// Rows from `row` up to (not including) `end` in the columns [col, col + width), handed out
+// top-down.
+class Rows {
+ public:
+  Rows(int row, int end, int col, int width) : row_(row), end_(end), col_(col), width_(std::max(width, 0)) {}
+  int Left() const { return std::max(end_ - row_, 0); }
+  int Next() const { return row_; }
+  int Col() const { return col_; }
+  int Width() const { return width_; }
+  void Take(int rows) { row_ += rows; }
+
+ private:
+  int row_;
+  int end_;
+  int col_;
+  int width_;
+};
+
+// The top row: the level (and whether the sound is muted) on the left, the coins on the right.
+void LayOutHeader(const ShowSnapshot& show, platform::TextGrid& grid);
+// The window's texts, the first as its title, then its [Enter] control and a blank row.
+void LayOutWindow(const ShowSnapshot& show, platform::TextGrid& grid, Rows& rows);
 
 }  // namespace quillop::app

@@ -8,6 +8,8 @@
 #include "app/controls/scene_controls.h"
 #include "app/controls/shortcuts.h"
 #include "app/terminal/arrow_drag.h"
+#include "app/terminal/runner_lane_map.h"
+#include "app/terminal/runner_text_view.h"
 #include "app/terminal/scene_text_view.h"
 #include "platform/app/engine.h"
 #include "platform/backends/terminal/curses_terminal.h"
@@ -40,17 +42,26 @@ class TerminalLoop {
 
   void AfterFrame() {
     drag_.Tick(engine_.Pointer(), engine_.GetClock().RealtimeSinceStartup());
-    if (view_.Update(engine_.Scenes().ActiveScene(), controls_, engine_.Audio().MasterMuted(), terminal_.Rows(),
-                     terminal_.Cols())) {
-      terminal_.Present(view_.Grid());
-    }
+    const platform::Scene* scene = engine_.Scenes().ActiveScene();
+    const bool muted = engine_.Audio().MasterMuted();
+    // A scene with a player to steer and no show to answer is a runner.
+    const platform::GameObject* player = scene ? FindRunnerPlayer(*scene) : nullptr;
+    if (scene) controls_.Look(*scene);
+    const bool runner = player && !controls_.Display();
+    const bool changed = runner ? runner_.Update(*scene, *player, controls_, muted, terminal_.Rows(), terminal_.Cols())
+                                : show_.Update(scene, controls_, muted, terminal_.Rows(), terminal_.Cols());
+    // The other view's grid is on the terminal after a switch, even when this one did not change.
+    if (changed || runner != runnerShown_) terminal_.Present(runner ? runner_.Grid() : show_.Grid());
+    runnerShown_ = runner;
   }
 
  private:
   platform::Engine& engine_;
   platform::CursesTerminal& terminal_;
   SceneControls controls_;
-  SceneTextView view_;
+  SceneTextView show_;
+  RunnerTextView runner_;
+  bool runnerShown_ = false;
   ArrowDrag drag_;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/backends/terminal/text_grid.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace quillop::app {
+
+// The level's width: x from -kLaneHalfWidth to +kLaneHalfWidth is spread over the map's columns.
+inline constexpr float kLaneHalfWidth = 5;
+// One row per unit ahead, this many rows above the player's row at most.
+inline constexpr int kLaneAheadRows = 20;
+// Odd, so the middle of the level (x = 0) falls inside a column rather than between two.
+inline constexpr int kLaneColumns = 21;
+
+inline constexpr char32_t kLaneObstacle = U'#';
+inline constexpr char32_t kLaneGate = U'=';
+inline constexpr char32_t kLanePlayer = U'A';
+
+// The first active object tagged "Player", or none. Walks the tree; allocates nothing.
+const platform::GameObject* FindRunnerPlayer(const platform::Scene& scene);
+
+// Draws what lies ahead of `player` top-down onto the whole of `map`: its last row is the
+// player's (the distance ahead rounded to whole units is 0), each row above one unit further,
+// the columns the level's width. Obstacles are the box colliders of objects tagged
+// "BadObject", gates the trigger box colliders, labelled "<value>x" when they carry a
+// multiplier; each covers the cells its world bounds touch. Things behind the player, past
+// the top row or beside the level are left out. Allocates nothing.
+void DrawLaneMap(const platform::Scene& scene, const platform::GameObject& player, platform::TextGrid& map);
+
+}  // namespace quillop::app
