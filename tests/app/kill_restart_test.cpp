@@ -58,7 +58,8 @@ std::vector<nlohmann::json> Read(const std::filesystem::path& file) {
 TEST(KillAndRestart, TheBankAndTheLevelSurviveTwoHundredKillsWithNothingLostOrSkipped) {
   TempDir data;
   std::mt19937 random(20261223);
-  std::uniform_int_distribution<int> delayMs(5, 60);
+  // Wide enough that a loaded machine still gets past its start-up in many runs.
+  std::uniform_int_distribution<int> delayMs(5, 120);
   long long credited = 0;  // rewards the logs say were credited, over every run so far
   int expectedLevel = 1;   // the level the next run must play first
   int levelsWon = 0;
