@@ -1,26 +1,32 @@
 #include "platform/render/camera.h"
 
 #include "platform/app/engine.h"
+#include "platform/render/scene_walk.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
 
 Camera* Camera::Main() {
   Scene* scene = Engine::Current().Scenes().ActiveScene();
-  if (!scene) return nullptr;
-  for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
-    if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
-  }
-  return nullptr;
+  return scene ? MainOf(*scene) : nullptr;
+}
+
+Camera* Camera::MainOf(const Scene& scene) {
+  Camera* found = nullptr;
+  ForEachActive<Camera>(scene, [&](Camera& camera) {
+    if (!found && camera.GetGameObject().CompareTag("MainCamera")) found = &camera;
+  });
+  return found;
 }
 
 CameraParams Camera::Params() const {
   const Screen& screen = Engine::Current().GetScreen();
+  return ParamsFor(static_cast<float>(screen.width), static_cast<float>(screen.height));
+}
+
+CameraParams Camera::ParamsFor(float pixelWidth, float pixelHeight) const {
   const Transform& t = GetTransform();
-  return CameraParams{t.Position(),   t.Rotation(),
-                      fieldOfView,    nearClipPlane,
-                      farClipPlane,   static_cast<float>(screen.width),
-                      static_cast<float>(screen.height)};
+  return CameraParams{t.Position(), t.Rotation(), fieldOfView, nearClipPlane, farClipPlane, pixelWidth, pixelHeight};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
