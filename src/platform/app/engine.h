@@ -82,6 +82,8 @@ class Engine {
   // Ambient light and fog; kept across scene loads until a scene or code changes them.
   RenderSettings& Rendering() { return rendering_; }
   PhysicsSystem& Physics() { return physics_; }
+  // The renderers the main camera may see, and the calls for those that come into view.
+  VisibilitySystem& Visibility() { return visibility_; }
   // The player's stored data; an exception when the engine runs without a store.
   KeyValueStore& Store();
   bool HasStore() const { return store_ != nullptr; }

@@ -1,7 +1,6 @@
 #include "platform/render/camera.h"
 
 #include "platform/app/engine.h"
-#include "platform/render/scene_walk.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -11,12 +10,31 @@ Camera* Camera::Main() {
   return scene ? MainOf(*scene) : nullptr;
 }
 
+namespace {
+
+// Depth first in scene order; the tag is looked at before any component, which keeps a
+// per-frame search cheap in a big scene.
+Camera* FindMainCamera(const GameObject& object) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
+  if (object.CompareTag("MainCamera")) {
+    for (const auto& component : object.Components()) {
+      auto* camera = dynamic_cast<Camera*>(component.get());
+      if (camera && camera->IsActiveAndEnabled()) return camera;
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (Camera* camera = FindMainCamera(*child)) return camera;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Camera* Camera::MainOf(const Scene& scene) {
-  Camera* found = nullptr;
-  ForEachActive<Camera>(scene, [&](Camera& camera) {
-    if (!found && camera.GetGameObject().CompareTag("MainCamera")) found = &camera;
-  });
-  return found;
+  for (const auto& root : scene.Roots()) {
+    if (Camera* camera = FindMainCamera(*root)) return camera;
+  }
+  return nullptr;
 }
 
 CameraParams Camera::Params() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/transform.h"
+#include "platform/render/world_placement.h"
 
 namespace platform {
 namespace {
@@ -27,11 +27,11 @@ float RangeFalloff(float distanceSquared, float range) {
 }  // namespace
 
 LightSource MakeLightSource(const Light& light) {
-  const Transform& t = light.GetTransform();
+  const WorldPlacement t = WorldPlacement::Of(light.GetTransform());
   const float half = std::clamp(light.spotAngle, 0.0f, 179.0f) * 0.5f * kDegToRad;
   return LightSource{light.type,
-                     t.Position(),
-                     Normalized(t.Forward()),
+                     t.position,
+                     Normalized(t.rotation * Vec3::Forward()),
                      {light.color.r * light.intensity, light.color.g * light.intensity,
                       light.color.b * light.intensity, 1},
                      light.range,

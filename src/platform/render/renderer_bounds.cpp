@@ -4,23 +4,26 @@
 #include <cmath>
 
 #include "platform/render/primitive_meshes.h"
-#include "platform/scene/transform.h"
 
 namespace platform {
 
 std::optional<BoundingSphere> WorldBounds(const MeshRenderer& renderer) {
-  const Transform& t = renderer.GetTransform();
-  const Vec3 s = t.LossyScale();
+  return MeshBounds(renderer.mesh, WorldPlacement::Of(renderer.GetTransform()));
+}
+
+BoundingSphere MeshBounds(PrimitiveMesh mesh, const WorldPlacement& placement) {
+  const Vec3 s = placement.scale;
   const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-  return BoundingSphere{t.Position(), PrimitiveBoundingRadius(renderer.mesh) * scale};
+  return BoundingSphere{placement.position, PrimitiveBoundingRadius(mesh) * scale};
 }
 
 std::optional<BoundingSphere> WorldBounds(const LineRenderer& line) {
   if (line.positions.empty()) return std::nullopt;
-  Vec3 low = WorldLinePoint(line, line.positions.front());
+  const WorldPlacement placement = WorldPlacement::Of(line.GetTransform());
+  Vec3 low = WorldLinePoint(line, placement, line.positions.front());
   Vec3 high = low;
   for (const Vec3& point : line.positions) {
-    const Vec3 p = WorldLinePoint(line, point);
+    const Vec3 p = WorldLinePoint(line, placement, point);
     low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
     high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
   }
@@ -33,8 +36,8 @@ std::optional<BoundingSphere> WorldBounds(const Renderer& renderer) {
   return std::nullopt;
 }
 
-Vec3 WorldLinePoint(const LineRenderer& line, Vec3 point) {
-  return line.useWorldSpace ? point : line.GetTransform().TransformPoint(point);
+Vec3 WorldLinePoint(const LineRenderer& line, const WorldPlacement& placement, Vec3 point) {
+  return line.useWorldSpace ? point : placement.TransformPoint(point);
 }
 
 }  // namespace platform

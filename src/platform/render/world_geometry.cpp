@@ -43,15 +43,15 @@ Color WorldGeometry::Fogged(Color color, Vec3 cameraSpace, const RenderSettings&
 }
 
 void WorldGeometry::AddMesh(const MeshRenderer& renderer, const CameraView& view, const RenderSettings& settings) {
-  const Transform& t = renderer.GetTransform();
-  const Vec3 scale = t.LossyScale();
+  const WorldPlacement placement = WorldPlacement::Of(renderer.GetTransform());
+  const Vec3 scale = placement.scale;
   // A flattened object shows nothing, and its normals could not be turned.
   if (std::fabs(scale.x) < 1e-8f || std::fabs(scale.y) < 1e-8f || std::fabs(scale.z) < 1e-8f) return;
-  const std::optional<BoundingSphere> bounds = WorldBounds(renderer);
-  if (!view.SphereInView(bounds->centre, bounds->radius)) return;
+  const BoundingSphere bounds = MeshBounds(renderer.mesh, placement);
+  if (!view.SphereInView(bounds.centre, bounds.radius)) return;
 
-  const Vec3 origin = t.Position();
-  const Quat rotation = t.Rotation();
+  const Vec3 origin = placement.position;
+  const Quat rotation = placement.rotation;
   const Vec3 inverseScale{1 / scale.x, 1 / scale.y, 1 / scale.z};
   const Material& material = renderer.material ? *renderer.material : plain_;
   const MeshData& mesh = meshes_.Get(renderer.mesh);
@@ -94,10 +94,11 @@ void WorldGeometry::AddMesh(const MeshRenderer& renderer, const CameraView& view
 void WorldGeometry::AddLine(const LineRenderer& line, const CameraView& view, const RenderSettings& settings) {
   const std::optional<BoundingSphere> bounds = WorldBounds(line);
   if (!bounds || !view.SphereInView(bounds->centre, bounds->radius)) return;
+  const WorldPlacement placement = WorldPlacement::Of(line.GetTransform());
   const float halfWidth = std::fabs(line.width) * 0.5f;
   for (std::size_t i = 0; i + 1 < line.positions.size(); ++i) {
-    const Vec3 p0 = WorldLinePoint(line, line.positions[i]);
-    const Vec3 p1 = WorldLinePoint(line, line.positions[i + 1]);
+    const Vec3 p0 = WorldLinePoint(line, placement, line.positions[i]);
+    const Vec3 p1 = WorldLinePoint(line, placement, line.positions[i + 1]);
     // Across the segment and across the line of sight, so the ribbon faces the camera.
     const Vec3 side = Normalized(Cross(p1 - p0, p0 - view.Position())) * halfWidth;
     if (Length(side) <= 0) continue;

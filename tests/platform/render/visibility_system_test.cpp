@@ -38,7 +38,8 @@ constexpr const char* kScene = R"({
     {"name": "Aside", "position": [40, 0, 10],
      "components": [{"type": "MeshRenderer"}, {"type": "Test.SeenCounter"}]},
     {"name": "Behind", "position": [0, 0, -10],
-     "components": [{"type": "MeshRenderer"}, {"type": "Test.SeenCounter"}]}
+     "components": [{"type": "MeshRenderer"}, {"type": "Test.SeenCounter"}]},
+    {"name": "Plain", "position": [-1, 0, 10], "components": [{"type": "MeshRenderer"}]}
   ]
 })";
 
@@ -100,6 +101,13 @@ TEST_F(VisibilityTest, AComponentMayChangeTheSceneWhenItIsSeen) {
   EXPECT_FALSE(Object("Ahead").ActiveSelf());
   EXPECT_EQ(Counter("Ahead").seen, 1);
   EXPECT_EQ(Counter("Aside").seen, 1);
+}
+
+TEST_F(VisibilityTest, AComponentAddedLaterToAnObjectInViewHearsOfIt) {
+  engine.Frames(3);
+  SeenCounter& late = Object("Plain").AddComponent<SeenCounter>();
+  engine.Frames(3);
+  EXPECT_EQ(late.seen, 1);
 }
 
 TEST_F(VisibilityTest, SteadyFramesAllocateNothing) {
