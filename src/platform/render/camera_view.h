@@ -15,6 +15,9 @@ class CameraView {
   explicit CameraView(const CameraParams& camera);
 
   Vec3 ToCameraSpace(Vec3 world) const { return inverseRotation_ * (world - position_); }
+  Vec3 ToCameraDirection(Vec3 world) const { return inverseRotation_ * world; }
+  // Turns world directions into camera space.
+  Quat ToCameraRotation() const { return inverseRotation_; }
   // The pixel a camera-space point in front of the camera lands on.
   Vec2 ToPixel(Vec3 cameraSpace) const;
   // Whether any of the sphere lies inside the view volume (between the clip planes and the

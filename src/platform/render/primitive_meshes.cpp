@@ -7,8 +7,10 @@
 namespace platform {
 namespace {
 
-constexpr int kRoundSegments = 20;
-constexpr int kCubeCells = 4;
+// Coarse enough for a few thousand triangles a crowded frame, fine enough for round heads at
+// phone size; flat shapes carry the finest grid, for pools of light on floors.
+constexpr int kRoundSegments = 16;
+constexpr int kCubeCells = 2;
 constexpr int kPlaneCells = 24;
 constexpr int kQuadCells = 12;
 
@@ -78,9 +80,9 @@ void AddHemisphereProfile(std::vector<ProfilePoint>& profile, float radius, floa
 MeshData Sphere() {
   MeshData mesh;
   std::vector<ProfilePoint> profile;
-  AddHemisphereProfile(profile, 0.5f, 0, true, 7);
+  AddHemisphereProfile(profile, 0.5f, 0, true, 5);
   profile.pop_back();  // the equator is the next half's first point
-  AddHemisphereProfile(profile, 0.5f, 0, false, 7);
+  AddHemisphereProfile(profile, 0.5f, 0, false, 5);
   AddRevolution(mesh, profile);
   return mesh;
 }
@@ -88,9 +90,9 @@ MeshData Sphere() {
 MeshData Capsule() {
   MeshData mesh;
   std::vector<ProfilePoint> profile;
-  AddHemisphereProfile(profile, 0.5f, 0.5f, true, 5);
+  AddHemisphereProfile(profile, 0.5f, 0.5f, true, 4);
   profile.push_back({0.5f, 0, 1, 0});
-  AddHemisphereProfile(profile, 0.5f, -0.5f, false, 5);
+  AddHemisphereProfile(profile, 0.5f, -0.5f, false, 4);
   AddRevolution(mesh, profile);
   return mesh;
 }

@@ -12,11 +12,14 @@
 namespace platform {
 namespace {
 
+constexpr int kBehind = -1;
+constexpr int kUnshaded = -2;
+
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-Color Shade(Color albedo, Color light, Color emission) {
+Color Lit(Color albedo, Color light, Color emission) {
   return {albedo.r * light.r + emission.r, albedo.g * light.g + emission.g, albedo.b * light.b + emission.b, albedo.a};
 }
 
@@ -30,7 +33,14 @@ void WorldGeometry::Build(const Scene& scene, const RenderSettings& settings, co
   vertices_.clear();
   depths_.clear();
   triangles_.clear();
-  ForEachActive<Light>(scene, [&](const Light& light) { lights_.push_back(MakeLightSource(light)); });
+  triangleDepths_.clear();
+  // Lit in camera space, so each vertex is turned once.
+  ForEachActive<Light>(scene, [&](const Light& light) {
+    LightSource source = MakeLightSource(light);
+    source.position = view.ToCameraSpace(source.position);
+    source.direction = view.ToCameraDirection(source.direction);
+    lights_.push_back(source);
+  });
   ForEachActive<MeshRenderer>(scene, [&](const MeshRenderer& r) { AddMesh(r, view, settings); });
   ForEachActive<LineRenderer>(scene, [&](const LineRenderer& r) { AddLine(r, view, settings); });
   SortBackToFront();
@@ -50,29 +60,18 @@ void WorldGeometry::AddMesh(const MeshRenderer& renderer, const CameraView& view
   const BoundingSphere bounds = MeshBounds(renderer.mesh, placement);
   if (!view.SphereInView(bounds.centre, bounds.radius)) return;
 
-  const Vec3 origin = placement.position;
-  const Quat rotation = placement.rotation;
   const Vec3 inverseScale{1 / scale.x, 1 / scale.y, 1 / scale.z};
   const Material& material = renderer.material ? *renderer.material : plain_;
   const MeshData& mesh = meshes_.Get(renderer.mesh);
 
+  const Quat toCamera = view.ToCameraRotation() * placement.rotation;
+  const Mat3 place = Mat3::RotationScale(toCamera, scale);
+  normals_ = Mat3::RotationScale(toCamera, inverseScale);
+  const Vec3 origin = view.ToCameraSpace(placement.position);
   transformed_.resize(mesh.vertices.size());
-  projected_.resize(mesh.vertices.size());
+  projected_.assign(mesh.vertices.size(), kUnshaded);
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-    const MeshVertex& v = mesh.vertices[i];
-    const Vec3 world = origin + rotation * Scale(v.position, scale);
-    const Vec3 cameraSpace = view.ToCameraSpace(world);
-    const Color albedo = SurfaceColor(material, v.uv);
-    Color color;
-    if (material.unlit) {
-      color = {albedo.r + material.emission.r, albedo.g + material.emission.g, albedo.b + material.emission.b, albedo.a};
-    } else {
-      const Vec3 normal = Normalized(rotation * Scale(v.normal, inverseScale));
-      color = Fogged(Shade(albedo, IncidentLight(world, normal, lights_, settings.ambientLight), material.emission),
-                     cameraSpace, settings);
-    }
-    transformed_[i] = {cameraSpace, color};
-    projected_[i] = cameraSpace.z >= nearZ_ ? AddVertex(transformed_[i], view) : -1;
+    transformed_[i].position = place * mesh.vertices[i].position + origin;
   }
 
   // A mirroring scale turns the winding over.
@@ -83,12 +82,32 @@ void WorldGeometry::AddMesh(const MeshRenderer& renderer, const CameraView& view
     const Vec3 a = transformed_[ia].position, b = transformed_[ib].position, c = transformed_[ic].position;
     if (Dot(Cross(b - a, c - a), a) >= 0) continue;  // facing away from the eye
     if (a.z > farZ_ && b.z > farZ_ && c.z > farZ_) continue;
+    if (a.z < nearZ_ && b.z < nearZ_ && c.z < nearZ_) continue;
+    for (const std::uint32_t corner : {ia, ib, ic}) {
+      if (projected_[corner] == kUnshaded) Shade(corner, material, mesh, view, settings);
+    }
     if (projected_[ia] >= 0 && projected_[ib] >= 0 && projected_[ic] >= 0) {
       AddTriangle(projected_[ia], projected_[ib], projected_[ic]);
-    } else if (a.z >= nearZ_ || b.z >= nearZ_ || c.z >= nearZ_) {
+    } else {
       AddClipped({transformed_[ia], transformed_[ib], transformed_[ic]}, view);
     }
   }
+}
+
+void WorldGeometry::Shade(std::size_t i, const Material& material, const MeshData& mesh, const CameraView& view,
+                          const RenderSettings& settings) {
+  const MeshVertex& v = mesh.vertices[i];
+  ClipVertex& out = transformed_[i];
+  const Color albedo = SurfaceColor(material, v.uv);
+  if (material.unlit) {
+    out.color = {albedo.r + material.emission.r, albedo.g + material.emission.g, albedo.b + material.emission.b,
+                 albedo.a};
+  } else {
+    const Vec3 normal = Normalized(normals_ * v.normal);
+    out.color = Fogged(Lit(albedo, IncidentLight(out.position, normal, lights_, settings.ambientLight), material.emission),
+                       out.position, settings);
+  }
+  projected_[i] = out.position.z >= nearZ_ ? AddVertex(out, view) : kBehind;
 }
 
 void WorldGeometry::AddLine(const LineRenderer& line, const CameraView& view, const RenderSettings& settings) {
@@ -140,14 +159,16 @@ void WorldGeometry::AddClipped(const std::array<ClipVertex, 3>& corners, const C
 
 void WorldGeometry::AddTriangle(int a, int b, int c) {
   const auto depth = [this](int i) { return depths_[static_cast<std::size_t>(i)]; };
-  triangles_.push_back({depth(a) + depth(b) + depth(c), a, b, c});
+  triangles_.push_back({a, b, c});
+  triangleDepths_.push_back(depth(a) + depth(b) + depth(c));
 }
 
 void WorldGeometry::SortBackToFront() {
-  std::sort(triangles_.begin(), triangles_.end(),
-            [](const Triangle& l, const Triangle& r) { return l.depth > r.depth; });
   indices_.clear();
-  for (const Triangle& t : triangles_) indices_.insert(indices_.end(), {t.a, t.b, t.c});
+  for (const std::uint32_t i : sorter_.Sort(triangleDepths_)) {
+    const Triangle& t = triangles_[i];
+    indices_.insert(indices_.end(), {t.a, t.b, t.c});
+  }
 }
 
 }  // namespace platform

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "platform/render/camera_view.h"
+#include "platform/render/depth_sort.h"
 #include "platform/render/lighting.h"
+#include "platform/render/mat3.h"
 #include "platform/render/near_clip.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/world_placement.h"
 
 namespace platform {
 
@@ -38,7 +41,6 @@ class WorldGeometry {
 
  private:
   struct Triangle {
-    float depth;  // the sum of the corners' depths: larger is farther
     int a, b, c;
   };
 
@@ -47,6 +49,9 @@ class WorldGeometry {
   // Colours a camera-space point after fog.
   Color Fogged(Color color, Vec3 cameraSpace, const RenderSettings& settings) const;
   int AddVertex(const ClipVertex& vertex, const CameraView& view);
+  // Lights, fogs and projects mesh vertex `i` the first time a front face uses it.
+  void Shade(std::size_t i, const Material& material, const MeshData& mesh, const CameraView& view,
+             const RenderSettings& settings);
   // A triangle with some corner behind the near plane: what is left of it, as new vertices.
   void AddClipped(const std::array<ClipVertex, 3>& corners, const CameraView& view);
   void AddTriangle(int a, int b, int c);
@@ -54,12 +59,17 @@ class WorldGeometry {
 
   PrimitiveMeshLibrary meshes_;
   Material plain_;  // for a renderer without a material
-  std::vector<LightSource> lights_;
-  std::vector<ClipVertex> transformed_;  // one mesh's vertices in camera space, coloured
-  std::vector<int> projected_;           // their screen vertex, or -1 behind the near plane
+  std::vector<LightSource> lights_;       // in camera space
+  std::vector<ClipVertex> transformed_;  // one mesh's vertices in camera space, coloured once shaded
+  // Turns the current mesh's normals into camera space (rotation and inverse scale).
+  Mat3 normals_;
+  // Their screen vertex; kBehind for a shaded vertex behind the near plane, kUnshaded before.
+  std::vector<int> projected_;
   std::vector<ScreenVertex> vertices_;
   std::vector<float> depths_;  // each screen vertex's depth, for the sort
   std::vector<Triangle> triangles_;
+  std::vector<float> triangleDepths_;  // the sum of each triangle's corner depths
+  DepthSorter sorter_;
   std::vector<int> indices_;
   float nearZ_ = 0;
   float farZ_ = 0;
