@@ -16,7 +16,7 @@ class CameraView {
 
   Vec3 ToCameraSpace(Vec3 world) const { return inverseRotation_ * (world - position_); }
   Vec3 ToCameraDirection(Vec3 world) const { return inverseRotation_ * world; }
-  // Turns world directions into camera space.
+  // The rotation that turns world directions into camera space.
   Quat ToCameraRotation() const { return inverseRotation_; }
   // The pixel a camera-space point in front of the camera lands on.
   Vec2 ToPixel(Vec3 cameraSpace) const;
@@ -24,7 +24,6 @@ class CameraView {
   // four sides); a sphere touching the volume counts as inside.
   bool SphereInView(Vec3 worldCentre, float radius) const;
 
-  const CameraParams& Params() const { return camera_; }
   Vec3 Position() const { return position_; }
 
  private:
