@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/render/camera.h"
+
 namespace platform {
 
 namespace {
@@ -51,6 +53,14 @@ KeyValueStore& Engine::Store() {
   return *store_;
 }
 
+void Engine::UpdateVisibility(const Scene& scene) {
+  const Camera* camera = Camera::MainOf(scene);
+  const CameraParams params = camera ? camera->ParamsFor(static_cast<float>(screen_.width),
+                                                         static_cast<float>(screen_.height))
+                                     : CameraParams{};
+  visibility_.Update(scene, camera ? &params : nullptr);
+}
+
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
   sdks_.Pump();
@@ -67,6 +77,7 @@ void Engine::Frame(double realSeconds) {
     scene->TickRoutines();
     tweens_.Tick(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
     scene->LateUpdate();
+    UpdateVisibility(*scene);
     scene->EndOfFrame();
   } else {
     // Delayed calls and tweens on objects outside any scene go on between scenes too.

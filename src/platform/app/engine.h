@@ -21,6 +21,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
+#include "platform/render/visibility_system.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/key_value_store.h"
@@ -81,6 +82,8 @@ class Engine {
   // Ambient light and fog; kept across scene loads until a scene or code changes them.
   RenderSettings& Rendering() { return rendering_; }
   PhysicsSystem& Physics() { return physics_; }
+  // The renderers the main camera may see, and the calls for those that come into view.
+  VisibilitySystem& Visibility() { return visibility_; }
   // The player's stored data; an exception when the engine runs without a store.
   KeyValueStore& Store();
   bool HasStore() const { return store_ != nullptr; }
@@ -100,10 +103,13 @@ class Engine {
   // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
   // then starts, fixed steps (the physics bodies moved to their objects, FixedUpdate, then
   // the physics step: rigid bodies move and contacts are delivered), updates, routines,
-  // tweens, late updates, end-of-frame destruction, then a requested scene load.
+  // tweens, late updates, the main camera's visibility calls, end-of-frame destruction,
+  // then a requested scene load.
   void Frame(double realSeconds);
 
  private:
+  void UpdateVisibility(const Scene& scene);
+
   // Declared first, destroyed last: everything below may refer to it.
   TypeRegistry registry_;
   Clock clock_;
@@ -116,6 +122,7 @@ class Engine {
   Screen screen_;
   RenderSettings rendering_;
   PhysicsSystem physics_;
+  VisibilitySystem visibility_;
   std::unique_ptr<KeyValueStore> store_;
   // The debug log's file, <dataDir>/debug.log; without a data folder the lines stay in memory.
   std::unique_ptr<std::ofstream> debugFile_;

@@ -11,6 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/template_variant.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
@@ -70,6 +71,9 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
       .Field("color", &LineRenderer::color)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace);
   RegisterComponent<SceneEnvironment>(registry, "SceneEnvironment").Field("settings", &SceneEnvironment::settings);
+  RegisterComponent<TemplateVariant>(registry, "TemplateVariant")
+      .Field("materials", &TemplateVariant::materials)
+      .Field("hidden", &TemplateVariant::hidden);
   RegisterComponent<Animator>(registry, "Animator").Field("states", &Animator::states);
 
   RegisterComponent<Canvas>(registry, "Canvas").Field("size", &Canvas::size);

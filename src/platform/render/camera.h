@@ -19,8 +19,13 @@ class Camera : public Component {
   // The first active camera of the active scene whose object is tagged "MainCamera"; none
   // when there is no such camera.
   static Camera* Main();
+  // The same choice within one scene; it allocates nothing, so frames may call it.
+  static Camera* MainOf(const Scene& scene);
 
+  // The camera's placement and settings, drawing into the engine's screen.
   CameraParams Params() const;
+  // The same, drawing into a target of the given size in pixels.
+  CameraParams ParamsFor(float pixelWidth, float pixelHeight) const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   // The ray from the camera through a screen point in pixels (x right, y up from the bottom).

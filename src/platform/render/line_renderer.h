@@ -5,13 +5,13 @@
 
 #include "platform/core/math.h"
 #include "platform/render/material.h"
-#include "platform/scene/component.h"
+#include "platform/render/renderer.h"
 
 namespace platform {
 
 // A polyline through its points, a flat ribbon `width` wide facing the camera. Points are in
 // world space, or relative to the object when `useWorldSpace` is off.
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
  public:
   std::vector<Vec3> positions;
   float width = 0.1f;

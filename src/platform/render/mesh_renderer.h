@@ -5,7 +5,7 @@
 
 #include "platform/data/data_fields.h"
 #include "platform/render/material.h"
-#include "platform/scene/component.h"
+#include "platform/render/renderer.h"
 
 namespace platform {
 
@@ -25,7 +25,7 @@ constexpr auto EnumEntries(PrimitiveMesh) {
 
 // Draws a built-in shape at its object's world placement with a material. Without a material
 // it draws in plain white. The window draws it; headless ignores it.
-class MeshRenderer : public Component {
+class MeshRenderer : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::CUBE;
   std::shared_ptr<Material> material;
