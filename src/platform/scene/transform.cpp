@@ -11,38 +11,39 @@ Transform* Transform::Parent() const {
   return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
 }
 
-Vec3 Transform::Position() const {
+Transform::Pose Transform::WorldPose() const {
   const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+  if (!parent) return {localPosition_, localRotation_, localScale_};
+  const Pose up = parent->WorldPose();
+  return {up.position + up.rotation * Scale(up.scale, localPosition_), up.rotation * localRotation_,
+          Scale(up.scale, localScale_)};
 }
+
+Vec3 Transform::Position() const { return WorldPose().position; }
 
 void Transform::SetPosition(Vec3 world) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation_ : localRotation_;
-}
+Quat Transform::Rotation() const { return WorldPose().rotation; }
 
 void Transform::SetRotation(Quat world) {
   const Transform* parent = Parent();
   localRotation_ = Normalized(parent ? Inverse(parent->Rotation()) * world : world);
 }
 
-Vec3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? Scale(parent->LossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::LossyScale() const { return WorldPose().scale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  return Position() + Rotation() * Scale(LossyScale(), local);
+  const Pose pose = WorldPose();
+  return pose.position + pose.rotation * Scale(pose.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec3 s = LossyScale();
-  const Vec3 unrotated = Inverse(Rotation()) * (world - Position());
+  const Pose pose = WorldPose();
+  const Vec3 s = pose.scale;
+  const Vec3 unrotated = Inverse(pose.rotation) * (world - pose.position);
   auto divide = [](float v, float by) { return by != 0.0f ? v / by : 0.0f; };
   return {divide(unrotated.x, s.x), divide(unrotated.y, s.y), divide(unrotated.z, s.z)};
 }

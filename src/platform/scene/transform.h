@@ -54,6 +54,14 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
  private:
+  // The world placement in one walk up the parents.
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  Pose WorldPose() const;
+
   GameObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_ = Quat::Identity();
