@@ -100,7 +100,7 @@ class Engine {
   // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
   // then starts, fixed steps (with the physics bodies moved to their objects first),
   // updates, routines, tweens, late updates, end-of-frame destruction, then a requested
-  // scene load.
+  // scene load, which first stops all speech.
   void Frame(double realSeconds);
 
  private:

@@ -6,19 +6,19 @@
 namespace platform {
 
 VoiceId RecordingAudioOutput::Start(const AudioClip& clip, const VoiceSettings& settings) {
-  records_.push_back({Call::START, ++next_, clip.Name(), settings});
+  records_.Add({Call::START, ++next_, clip.Name(), settings});
   return next_;
 }
 
 void RecordingAudioOutput::Change(VoiceId voice, const VoiceSettings& settings) {
-  records_.push_back({Call::CHANGE, voice, {}, settings});
+  records_.Add({Call::CHANGE, voice, {}, settings});
 }
 
-void RecordingAudioOutput::Stop(VoiceId voice) { records_.push_back({Call::STOP, voice, {}, {}}); }
+void RecordingAudioOutput::Stop(VoiceId voice) { records_.Add({Call::STOP, voice, {}, {}}); }
 
 std::vector<std::string> RecordingAudioOutput::Started() const {
   std::vector<std::string> names;
-  for (const Record& r : records_) {
+  for (const Record& r : records_.Records()) {
     if (r.call == Call::START) names.push_back(r.clip);
   }
   return names;
