@@ -53,7 +53,7 @@ fuzz: deps
 soak: build
 	$(BUILD)/quillop play --headless --bot random --levels 10000 --seed 1 --data-dir $(BUILD)/soak-data \
 	  --memory-samples docs/soak.csv
-	@if command -v gnuplot >/dev/null; then gnuplot docs/soak.gnuplot; fi
+	python3 docs/plot_soak.py docs/soak.csv docs/soak.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
