@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/run_process.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -31,19 +32,8 @@ std::vector<Sample> ReadSamples(const std::filesystem::path& file) {
   return samples;
 }
 
-// AddressSanitizer holds freed memory back in its quarantine, so resident memory there says
-// nothing about what the game keeps.
-constexpr bool kAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-    __has_feature(address_sanitizer);
-#else
-    false;
-#endif
-
 TEST(Soak, ResidentMemoryStaysFlatAfterTheFirstFiveHundredLevels) {
-  if (kAddressSanitizer) GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";
+  if (testing_support::kAddressSanitizer) GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";
   TempDir data;
   const auto samples = data.Path() / "memory.csv";
   const auto run = RunQuillop({"play", "--headless", "--bot", "random", "--levels", "1500", "--seed", "3",
