@@ -1,9 +1,17 @@
-# The two commands of the README: `make play` and `make test`.
+# The two commands of the README: `make play` and `make test`; the rest is for developers.
+SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The sanitizer and fuzz builds live beside the normal one, each in its own folder.
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set
+# Leaks and undefined behaviour fail a test rather than scroll past.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: play test build deps bench clean
+.PHONY: play test build deps bench sanitize fuzz soak clean
 
 play: build
 	$(BUILD)/quillop play --headless --bot random --log -
@@ -21,5 +29,31 @@ deps:
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Every test once under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DQUILLOP_SANITIZE=ON -DQUILLOP_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Each fuzzer for FUZZ_SECONDS from the seeds in fuzz/corpus/<target>/; what it learns goes to
+# $(FUZZ_BUILD)/corpus/<target>/ and a crashing input to $(FUZZ_BUILD)/crash-<target>-*.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQUILLOP_FUZZ=ON -DQUILLOP_TESTS=OFF -DQUILLOP_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for f in $(FUZZERS); do \
+	  echo "== $$f ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
+	  $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crash-$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f 2>&1 \
+	    | grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==|SUMMARY|artifact)' ; \
+	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
+	done
+
+# Ten thousand levels headless, the resident memory every 500 levels in docs/soak.csv.
+soak: build
+	$(BUILD)/quillop play --headless --bot random --levels 10000 --seed 1 --data-dir $(BUILD)/soak-data \
+	  --memory-samples docs/soak.csv
+	python3 docs/plot_soak.py docs/soak.csv docs/soak.png
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

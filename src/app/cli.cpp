@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 
 #include "app/asset_root.h"
 #include "app/check_assets.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
+#include "app/progress_bar.h"
+#include "app/resident_memory.h"
 #include "app/register_types.h"
 #include "app/sound_device.h"
 #include "app/terminal/terminal_frontend.h"
@@ -49,6 +52,8 @@ struct PlayOptions {
   bool fullscreen = false;
   std::vector<std::string> screenshotFiles;
   std::vector<double> screenshotTimes;
+  std::string memorySamples;
+  int sampleEvery = 500;
 };
 
 std::filesystem::path DataDir(const std::string& given) {
@@ -137,7 +142,18 @@ int Play(PlayOptions options, const char* argv0) {
     RunWindow(engine, window);
     return kDone;
   }
-  const auto headless = RunOptions<HeadlessOptions>(options);
+  auto headless = RunOptions<HeadlessOptions>(options);
+  // A bar only for a person watching: logs and pipes get no control characters.
+  std::optional<ProgressBar> progress;
+  if (!options.bot.empty() && ::isatty(STDERR_FILENO)) progress.emplace(std::cerr, options.levels);
+  std::optional<MemorySamples> samples;
+  if (!options.memorySamples.empty()) samples.emplace(options.memorySamples, options.sampleEvery);
+  if (progress || samples) {
+    headless.onLevelEnded = [&](int levels) {
+      if (progress) progress->Show(levels);
+      if (samples) samples->LevelEnded(levels);
+    };
+  }
   RunHeadless(engine, headless);
   return kDone;
 }
@@ -182,6 +198,11 @@ int RunCommandLine(int argc, char** argv) {
   playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")->capture_default_str();
   playCommand->add_option("--assets", play.assets, "The game's data folder");
   playCommand->add_option("--remote-config", play.remoteConfig, "Remote configuration and A/B assignment (default: <data-dir>/remote-config.json)");
+  playCommand->add_option("--memory-samples", play.memorySamples,
+                           "With --bot: write the resident memory every --sample-every levels to FILE (CSV)");
+  playCommand->add_option("--sample-every", play.sampleEvery, "Levels between two memory samples")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   playCommand->add_option("--data-dir", play.dataDir, "Where the player's data is kept (default: $XDG_DATA_HOME/quillop)");
 
   PrefsOptions prefs;

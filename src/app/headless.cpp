@@ -31,7 +31,9 @@ void RunHeadless(platform::Engine& engine, const HeadlessOptions& options) {
                                  std::to_string(options.levels) + " levels in " + std::to_string(limit) + " frames");
       }
       engine.Frame(kVirtualFrame);
+      const int ended = bot.LevelsEnded();
       bot.Tick(engine);
+      if (bot.LevelsEnded() != ended && options.onLevelEnded) options.onLevelEnded(bot.LevelsEnded());
     }
   }
   engine.Scenes().Unload();

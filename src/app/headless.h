@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct HeadlessOptions {
   // With a bot: stop once this many levels have ended.
   int levels = 1;
   std::uint64_t seed = 0;
+  // With a bot: called each time a level ends, with the number ended so far.
+  std::function<void(int levelsEnded)> onLevelEnded;
 };
 
 // Plays on virtual time: each frame advances the clock by 1/60 s, real time included, with

@@ -13,6 +13,13 @@ namespace quillop::app {
 
 namespace {
 
+// A stored text is bytes as they were given; shown as JSON, bytes that are not UTF-8 read as
+// U+FFFD instead of making the whole listing fail.
+template <class Json>
+std::string Show(const Json& j, int indent = -1) {
+  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 nlohmann::ordered_json Describe(const platform::StoredEntry& e) {
   nlohmann::ordered_json j;
   j["type"] = e.type == platform::StoredType::Int ? "int" : "text";
@@ -57,7 +64,7 @@ void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir,
   if (options.action == "list") {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
     for (const platform::StoredEntry& e : store.List()) all[e.key] = Describe(e);
-    out << all.dump(2) << '\n';
+    out << Show(all, 2) << '\n';
   } else if (options.action == "get") {
     const Zorvik::StoredKey& known = KnownKey(options.key);
     nlohmann::ordered_json j;
@@ -70,7 +77,7 @@ void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir,
       j["type"] = "text";
       j["value"] = store.GetString(options.key, "");
     }
-    out << j.dump() << '\n';
+    out << Show(j) << '\n';
   } else if (options.action == "set") {
     const Zorvik::StoredKey& known = KnownKey(options.key);
     if (known.type == platform::StoredType::Int) {

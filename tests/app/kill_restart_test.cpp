@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_process.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -58,8 +59,11 @@ std::vector<nlohmann::json> Read(const std::filesystem::path& file) {
 TEST(KillAndRestart, TheBankAndTheLevelSurviveTwoHundredKillsWithNothingLostOrSkipped) {
   TempDir data;
   std::mt19937 random(20261223);
-  // Wide enough that a loaded machine still gets past its start-up in many runs.
-  std::uniform_int_distribution<int> delayMs(5, 120);
+  // Under AddressSanitizer the game starts and plays several times slower: kills this early
+  // would never see a level won. The range is wide enough that a loaded machine still gets
+  // past its start-up in many runs.
+  const int slower = testing_support::kAddressSanitizer ? 10 : 1;
+  std::uniform_int_distribution<int> delayMs(5 * slower, 120 * slower);
   long long credited = 0;  // rewards the logs say were credited, over every run so far
   int expectedLevel = 1;   // the level the next run must play first
   int levelsWon = 0;

@@ -53,6 +53,18 @@ TEST_F(PrefsCommand, RefusesUnknownKeysAndValuesThatAreNotWholeNumbers) {
   EXPECT_EQ(nlohmann::json::parse(Prefs({"list"}).out), nlohmann::json::object()) << "nothing was stored";
 }
 
+// Found by fuzzing `prefs set`: a text that is not UTF-8 was stored, and then `get` and
+// `list` failed on it, so the keys could no longer be shown at all.
+TEST_F(PrefsCommand, ATextThatIsNotUtf8IsStoredAsGivenAndShownWithReplacementCharacters) {
+  ASSERT_EQ(Prefs({"set", "_TEST_ID", "t\xc6\xc6"}).exitCode, 0);
+  const auto get = Prefs({"get", "_TEST_ID"});
+  ASSERT_EQ(get.exitCode, 0) << get.err;
+  EXPECT_EQ(nlohmann::json::parse(get.out)["value"], "t\uFFFD\uFFFD");
+  const auto list = Prefs({"list"});
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  EXPECT_EQ(nlohmann::json::parse(list.out)["_TEST_ID"]["value"], "t\uFFFD\uFFFD");
+}
+
 TEST_F(PrefsCommand, AStoreFileThatIsNotADatabaseIsKeptAsideAndTheCommandGoesOn) {
   data.Write("prefs.db", "these bytes are not a database");
   const auto run = Prefs({"set", "LEVEL", "5"});

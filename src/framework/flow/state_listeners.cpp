@@ -9,6 +9,7 @@
 #include "framework/flow/action_relays.h"
 #include "framework/flow/game_state_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/store/saturating_add.h"
 
 namespace Zorvik {
 
@@ -78,7 +79,8 @@ void LevelClearListener::OnState(GameState state) {
   analyticsService = container.GetSingle<AnalyticsService>();
   const int level = levelService->CurrentLevel();
   analyticsService->GameFinished(level, true, static_cast<float>(scoreService->Score()));
-  levelService->SetCurrentLevel(levelService->CurrentLevel() + 1);
+  // A stored level at the top of the range stays there rather than wrapping to a negative one.
+  levelService->SetCurrentLevel(platform::SaturatingAdd(levelService->CurrentLevel(), 1));
 }
 
 void GameOverListener::Start() {

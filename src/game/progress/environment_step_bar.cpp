@@ -1,5 +1,6 @@
 #include "game/progress/environment_step_bar.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/core/service_container.h"
@@ -33,8 +34,9 @@ void EnvironmentStepBar::Start() {
     return;
   }
   if (!icons.empty()) {
-    const long long group = (static_cast<long long>(again) - 1) / n;
-    if (group < 0 || group >= static_cast<long long>(icons.size())) {
+    // Levels below 1 (written by hand) count as the first group.
+    const long long group = std::max(0LL, (static_cast<long long>(again) - 1) / n);
+    if (group >= static_cast<long long>(icons.size())) {
       throw std::out_of_range("EnvironmentStepBar has no picture for level " + std::to_string(again) + "'s group");
     }
     if (iconContainer) iconContainer->sprite = icons[static_cast<std::size_t>(group)];

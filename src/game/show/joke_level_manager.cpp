@@ -32,12 +32,16 @@ JokeLevelManager::JokeLevelManager() {
 JokeLevelRecipe& JokeLevelManager::CurrentLevel() const {
   const int level = levelService->CurrentLevel();
   const JokeLevelRecipe* best = nullptr;
+  const JokeLevelRecipe* lowest = nullptr;
   // The highest minlevel not above the level; the first listed wins a tie.
   for (const auto& recipe : jokeLevels) {
-    if (recipe && recipe->Minlevel() <= level && (!best || recipe->Minlevel() > best->Minlevel())) {
-      best = recipe.get();
-    }
+    if (!recipe) continue;
+    if (recipe->Minlevel() <= level && (!best || recipe->Minlevel() > best->Minlevel())) best = recipe.get();
+    if (!lowest || recipe->Minlevel() < lowest->Minlevel()) lowest = recipe.get();
   }
+  // A stored level below every recipe's (0 or negative, edited by hand) plays the lowest one
+  // rather than stopping the game.
+  if (!best) best = lowest;
   if (!best) throw std::runtime_error("no show recipe for level " + std::to_string(level));
   return const_cast<JokeLevelRecipe&>(*best);
 }

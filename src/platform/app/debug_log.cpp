@@ -3,7 +3,7 @@
 namespace platform {
 
 void DebugLog::Log(std::string_view line) {
-  lines_.emplace_back(line);
+  lines_.Add(std::string(line));
   if (out_) *out_ << line << std::endl;
 }
 

@@ -84,6 +84,9 @@ void Engine::Frame(double realSeconds) {
     tweens_.Tick(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   }
   pointer_.EndFrame();
+  // A scene that goes takes its unsaid lines with it: a show answered faster than it is
+  // spoken would otherwise carry its backlog into every level after it, without end.
+  if (scenes_.HasPendingLoad()) speech_->StopAll();
   scenes_.ApplyPendingLoad();
 }
 

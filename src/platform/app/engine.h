@@ -104,7 +104,7 @@ class Engine {
   // then starts, fixed steps (the physics bodies moved to their objects, FixedUpdate, then
   // the physics step: rigid bodies move and contacts are delivered), updates, routines,
   // tweens, late updates, the main camera's visibility calls, end-of-frame destruction,
-  // then a requested scene load.
+  // then a requested scene load, which first stops all speech.
   void Frame(double realSeconds);
 
  private:

@@ -21,6 +21,9 @@ struct EnumEntry {
   std::string_view name;
   E value;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <class E>
+EnumEntry(const char*, E) -> EnumEntry<E>;
 
 template <class Member>
 struct DataField {

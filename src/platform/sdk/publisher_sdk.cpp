@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/store/saturating_add.h"
+
 namespace platform {
 
 PublisherSdk::PublisherSdk(SdkRecordLog log) : log_(std::move(log)) {}
@@ -20,7 +22,8 @@ void PublisherSdk::StartStage() {
 void PublisherSdk::CompleteStage(int levelSize, int score) {
   RequireStarted("CompleteStage");
   log_.Write({{"call", "CompleteStage"}, {"levelSize", levelSize}, {"score", score}, {"stage", stage_}});
-  stage_ += levelSize;
+  // A stage counter set from a stored level at the top of the range stays there.
+  stage_ = SaturatingAdd(stage_, levelSize);
 }
 
 void PublisherSdk::FailStage(int score) {

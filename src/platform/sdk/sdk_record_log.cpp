@@ -31,7 +31,7 @@ void SdkRecordLog::Write(nlohmann::ordered_json record) {
     out_->flush();
     if (!*out_) throw std::runtime_error(file_.string() + ": cannot write a record");
   }
-  records_.push_back(std::move(record));
+  records_.Add(std::move(record));
 }
 
 nlohmann::ordered_json JsonFloat(float value) {

@@ -7,11 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/bounded_history.h"
+
 namespace platform {
 
 // What one outside SDK was asked to do, so that a test or a person sees exactly what left
 // the game: every call as one JSON object with its "call" name and its arguments, kept in
-// memory and, when the log has a file, written to it as one line and flushed at once.
+// memory (the latest of a long run, BoundedHistory) and, when the log has a file, written to it as one line and flushed at once.
 class SdkRecordLog {
  public:
   // Records kept in memory only.
@@ -23,14 +25,14 @@ class SdkRecordLog {
   // An exception naming the file when the line cannot be written.
   void Write(nlohmann::ordered_json record);
 
-  const std::vector<nlohmann::ordered_json>& Records() const { return records_; }
+  const std::vector<nlohmann::ordered_json>& Records() const { return records_.Records(); }
   // Empty when the records are kept in memory only.
   const std::filesystem::path& File() const { return file_; }
 
  private:
   std::filesystem::path file_;
   std::unique_ptr<std::ofstream> out_;
-  std::vector<nlohmann::ordered_json> records_;
+  BoundedHistory<nlohmann::ordered_json> records_;
 };
 
 // A 32-bit float as the JSON number that prints as the float's shortest text (12.9f as 12.9

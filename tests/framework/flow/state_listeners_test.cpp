@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "flow_test_support.h"
 #include "framework/core/service_container.h"
 #include "framework/data/player_services.h"
@@ -70,6 +72,16 @@ TEST_F(StateListenersTest, AWinReportsTheClearedLevelWithTheScoreAndAdvancesItOn
   EXPECT_EQ(engine.Store().GetInt("LEVEL", 0), 8) << "a second WIN in the same scene does nothing more";
   EXPECT_EQ(Analytics().size(), events);
   EXPECT_EQ(Says(), (std::vector<std::string>{"win", "win"})) << "the phase listener reacts every time";
+}
+
+// A level edited by hand to the ends of the range: the top one stays, none wraps around.
+TEST_F(StateListenersTest, AWinAtTheEndsOfTheLevelRangeNeverWraps) {
+  for (const auto& [stored, next] : {std::pair{INT_MAX, INT_MAX}, std::pair{INT_MAX - 1, INT_MAX},
+                                     std::pair{INT_MIN, INT_MIN + 1}, std::pair{-2, -1}}) {
+    Load(stored);
+    manager->SetState(GameState::WIN);
+    EXPECT_EQ(engine.Store().GetInt("LEVEL", 0), next) << "stored " << stored;
+  }
 }
 
 TEST_F(StateListenersTest, AWinOnAFreshStoreReportsLevelOneAndStoresTwo) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/data/player_services.h"
@@ -78,8 +80,15 @@ TEST(JokeLevelManager, ChoosesTheRecipeOfTheHighestMinimumLevelReached) {
     stage.Engine().Store().SetInt("LEVEL", level);
     EXPECT_EQ(&director->CurrentLevel(), expected) << "level " << level;
   }
-  stage.Engine().Store().SetInt("LEVEL", 0);
-  EXPECT_THROW(director->CurrentLevel(), std::runtime_error);
+  // A stored level below every recipe (edited by hand) plays the lowest, first listed on a tie.
+  auto firstToo = Recipe(1, {JokeType::HECKLE});
+  director->jokeLevels = {tenth, first, firstToo};
+  for (const int level : {0, -2, INT_MIN}) {
+    stage.Engine().Store().SetInt("LEVEL", level);
+    EXPECT_EQ(&director->CurrentLevel(), first.get()) << "level " << level;
+  }
+  director->jokeLevels.clear();
+  EXPECT_THROW(director->CurrentLevel(), std::runtime_error) << "no recipe at all";
 }
 
 TEST(JokeDisplay, TheRightAnswerLandsOnTheSecondButtonTwoTimesInThree) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/economy/step_bar.h"
 #include "game/progress/environment_step_bar.h"
 #include "platform/ui/widgets.h"
@@ -16,7 +18,9 @@ struct StepCase {
 
 TEST(EnvironmentStepBar, LightsTheLevelsPlayedInTheGroupAndShowsTheGroupsPicture) {
   const StepCase cases[] = {{1, 0, "pictures/venue-1"}, {5, 4, "pictures/venue-1"}, {6, 0, "pictures/venue-2"},
-                            {28, 2, "pictures/venue-6"}, {29, 3, ""}, {30, 4, ""}, {31, 0, "-"}};
+                            {28, 2, "pictures/venue-6"}, {29, 3, ""}, {30, 4, ""}, {31, 0, "-"},
+                            // Levels below 1, edited by hand, show the first group.
+                            {0, 4, "pictures/venue-1"}, {INT_MIN, 1, "pictures/venue-1"}};
   for (const StepCase& c : cases) {
     show_testing::StageFixture stage;
     stage.Engine().Store().SetInt("LEVEL", c.level);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -44,6 +45,18 @@ TEST(PublisherSdk, RecordsEachStageCallWithTheStageItsBookkeepingIsOnInMemoryAnd
   EXPECT_EQ(sdk.Records(), expected);
   EXPECT_EQ(FileLines(file), expected);
   EXPECT_EQ(sdk.CurrentStage(), 6) << "a failed stage does not move on; a completed one by its size";
+}
+
+// Found by the tampered-values test under UndefinedBehaviorSanitizer: a stored level of
+// INT_MAX made the stage counter overflow on the first completed stage.
+TEST(PublisherSdk, TheStageCounterStopsAtTheEndsOfItsRangeInsteadOfWrapping) {
+  PublisherSdk sdk{SdkRecordLog()};
+  sdk.OverrideLevel(INT_MAX);
+  sdk.CompleteStage();
+  EXPECT_EQ(sdk.CurrentStage(), INT_MAX);
+  sdk.OverrideLevel(INT_MIN);
+  sdk.CompleteStage(-1);
+  EXPECT_EQ(sdk.CurrentStage(), INT_MIN);
 }
 
 struct RefusedCase {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
+#include "platform/core/bounded_history.h"
 
 namespace platform {
 
-// An AudioOutput that keeps every call it is given, in order, and makes no sound: for tests
-// and for runs without a sound device.
+// An AudioOutput that keeps the calls it is given, in order, and makes no sound: for tests
+// and for runs without a sound device. A long run keeps only the latest calls (BoundedHistory).
 class RecordingAudioOutput final : public AudioOutput {
  public:
   enum class Call { START, CHANGE, STOP };
@@ -25,13 +26,13 @@ class RecordingAudioOutput final : public AudioOutput {
   // It keeps no time: a voice it started counts as playing until it is stopped.
   bool IsPlaying(VoiceId voice) const override;
 
-  const std::vector<Record>& Records() const { return records_; }
+  const std::vector<Record>& Records() const { return records_.Records(); }
   // The names of the clips started, in order.
   std::vector<std::string> Started() const;
-  void Clear() { records_.clear(); }
+  void Clear() { records_.Clear(); }
 
  private:
-  std::vector<Record> records_;
+  BoundedHistory<Record> records_;
   VoiceId next_ = kNoVoice;
 };
 

@@ -25,7 +25,7 @@ UtteranceId RecordingTextToSpeech::Speak(std::string_view text, const Voice& voi
   const SpeechParameters parameters = SpeechParameters::Clamped(rate, pitch, volume);
   if (!IsSpeakable(text)) return kNoUtterance;
   const UtteranceId id = ++lastId_;
-  lines_.push_back(
+  lines_.Add(
       {id, std::string(text), known, parameters.rate, parameters.pitch, parameters.volume});
   playback_.Add(id, parameters.volume);
   playback_.AddSilence(id, EstimatedSeconds(text, parameters.rate));

@@ -6,6 +6,7 @@
 
 #include "platform/time/clock.h"
 #include "platform/tts/text_to_speech.h"
+#include "platform/core/bounded_history.h"
 #include "platform/tts/utterance_queue.h"
 
 namespace platform {
@@ -41,8 +42,9 @@ class RecordingTextToSpeech final : public TextToSpeech {
   bool IsSpeaking() const override { return !playback_.Empty(); }
   void Pump() override;
 
-  // Every line spoken so far, in order (empty texts, which speak nothing, are not lines).
-  const std::vector<SpokenLine>& Lines() const { return lines_; }
+  // The lines spoken, in order, the latest of a long run only (BoundedHistory); empty texts,
+  // which speak nothing, are not lines.
+  const std::vector<SpokenLine>& Lines() const { return lines_.Records(); }
   static double EstimatedSeconds(std::string_view text, float rate);
 
  private:
@@ -51,7 +53,7 @@ class RecordingTextToSpeech final : public TextToSpeech {
   std::vector<Voice> none_;
   bool ready_ = false;
   UtteranceId lastId_ = kNoUtterance;
-  std::vector<SpokenLine> lines_;
+  BoundedHistory<SpokenLine> lines_;
   UtteranceQueue playback_;
 };
 
