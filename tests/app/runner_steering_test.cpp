@@ -35,4 +35,19 @@ TEST(RunnerSteering, StraightNeverMovesTheFingerAndAvoidDragsTowardsTheClearLane
   EXPECT_LT(PointerXAfter(RunnerSteering::Mode::AVOID, 10), centre - 20);
 }
 
+// A rock whose edge sits just left of the player's centre: a ray down the middle passes it,
+// the body's right flank would not.
+constexpr const char* kFlank = R"({"name": "flank", "objects": [
+  {"name": "Player", "tag": "Player", "position": [0.7, 0, 0]},
+  {"name": "Rock", "tag": "BadObject", "position": [-0.5, 0.5, 6], "components": [{"type": "BoxCollider", "fields": {"size": [2, 2, 1]}}]}]})";
+
+TEST(RunnerSteering, AvoidKeepsTheWholeBodyClearNotOnlyItsCentre) {
+  testing_support::TestEngine engine{platform::RegisterPlatformTypes};
+  platform::Scene& scene = engine.LoadScene("flank", kFlank);
+  engine.Frames(1);
+  RunnerSteering steering(RunnerSteering::Mode::AVOID);
+  for (int i = 0; i < 10; ++i) steering.Tick(engine.Engine(), scene);
+  EXPECT_GT(engine.Engine().Pointer().Position().x, 540 * 0.5f + 20) << "drags right, away from the rock";
+}
+
 }  // namespace

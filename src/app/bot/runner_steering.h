@@ -28,6 +28,12 @@ class RunnerSteering {
   static constexpr float kLookAhead = 14;
   static constexpr float kSearchHalfWidth = 4;
   static constexpr float kSearchStep = 0.5f;
+  // How far ahead a lane must be clear for the bot to stay in it or to choose it over nearer ones.
+  static constexpr float kSafeDistance = 8;
+  // The box the bot keeps clear around the player's centre: the body's radius and a margin
+  // sideways; low enough for a knee-high block and high enough for a head-high beam.
+  static constexpr float kBodyHalfWidth = 0.65f;
+  static constexpr float kBodyHalfHeight = 0.5f;
 
  private:
   float ClearDistance(platform::Engine& engine, platform::Vec3 from) const;
