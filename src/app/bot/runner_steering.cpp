@@ -71,7 +71,24 @@ float RunnerSteering::ChooseLane(platform::Engine& engine, platform::Vec3 player
       bestClear = clear;
     }
   }
-  return best;
+  // A sidestep past an obstacle still alongside would run into its flank: wait until it is passed.
+  return SideBlocked(engine, player, best) ? player.x : best;
+}
+
+bool RunnerSteering::SideBlocked(platform::Engine& engine, platform::Vec3 player, float lane) const {
+  const float way = lane - player.x;
+  if (std::abs(way) < 1e-3f) return false;
+  const float side = way > 0 ? 1.0f : -1.0f;
+  for (const float up : {-kBodyHalfHeight, kBodyHalfHeight}) {
+    for (const float along : kSideRayDepths) {
+      platform::SceneHit hit;
+      const platform::Vec3 from{player.x + side * kBodyRadius, player.y + up, player.z + along};
+      const bool blocked = engine.Physics().Raycast({from, {side, 0, 0}}, std::abs(way) + kBodyHalfWidth - kBodyRadius,
+                                                    ~0u, platform::QueryTriggerInteraction::Ignore, hit);
+      if (blocked && hit.transform && hit.transform->GetGameObject().CompareTag("BadObject")) return true;
+    }
+  }
+  return false;
 }
 
 void RunnerSteering::Tick(platform::Engine& engine, const platform::Scene& scene) {

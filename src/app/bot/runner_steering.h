@@ -34,10 +34,15 @@ class RunnerSteering {
   // sideways; low enough for a knee-high block and high enough for a head-high beam.
   static constexpr float kBodyHalfWidth = 0.65f;
   static constexpr float kBodyHalfHeight = 0.5f;
+  // Sideways rays leave the body's flank at these depths (behind to ahead of its centre), where
+  // an obstacle alongside would meet a sidestep.
+  static constexpr float kBodyRadius = 0.55f;
+  static constexpr float kSideRayDepths[] = {-0.5f, 0.5f, 1.5f};
 
  private:
   float ClearDistance(platform::Engine& engine, platform::Vec3 from) const;
   float ChooseLane(platform::Engine& engine, platform::Vec3 player) const;
+  bool SideBlocked(platform::Engine& engine, platform::Vec3 player, float lane) const;
 
   Mode mode_;
   bool pressed_ = false;
