@@ -50,6 +50,7 @@ struct PlayOptions {
   std::string dataDir;
   std::string remoteConfig;
   bool fullscreen = false;
+  bool fixedStep = false;
   std::vector<std::string> screenshotFiles;
   std::vector<double> screenshotTimes;
   std::string memorySamples;
@@ -100,8 +101,8 @@ int Play(PlayOptions options, const char* argv0) {
                  "run `quillop play --headless`\n";
     return kFailure;
   }
-  if (!options.window && (options.fullscreen || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
-    throw std::invalid_argument("--fullscreen, --screenshot and --at need --window");
+  if (!options.window && (options.fullscreen || options.fixedStep || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
+    throw std::invalid_argument("--fullscreen, --fixed-step, --screenshot and --at need --window");
   }
   const std::vector<Screenshot> screenshots = PairScreenshots(options.screenshotFiles, options.screenshotTimes);
   platform::EngineOptions engineOptions;
@@ -138,6 +139,7 @@ int Play(PlayOptions options, const char* argv0) {
   if (options.window) {
     auto window = RunOptions<WindowRunOptions>(options);
     window.fullscreen = options.fullscreen;
+    window.fixedStep = options.fixedStep;
     window.screenshots = screenshots;
     RunWindow(engine, window);
     return kDone;
@@ -181,12 +183,15 @@ int RunCommandLine(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   playCommand->add_flag("--fullscreen", play.fullscreen, "Window: fill the screen");
+  playCommand->add_flag("--fixed-step", play.fixedStep,
+                        "Window: each frame advances the clock by 1/60 s, however long it took, so --at times "
+                        "show the same moments on a slow machine");
   playCommand->add_option("--screenshot", play.screenshotFiles,
                           "Window: write a PNG of the window to FILE at the matching --at time (may repeat)")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   playCommand->add_option("--at", play.screenshotTimes,
-                          "Window: real seconds since the start at which the matching --screenshot is taken")
+                          "Window: seconds since the start (on the game's clock) at which the matching --screenshot is taken")
       ->check(CLI::NonNegativeNumber)
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

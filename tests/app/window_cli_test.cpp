@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 
 #include "support/png_reader.h"
 #include "support/offscreen_window.h"
@@ -30,7 +32,12 @@ TEST_F(WindowCli, OneFrameOpensTheWindowPresentsAndExits) {
   const auto picture = testing_support::ReadPng(shot);
   EXPECT_EQ(picture.width, 540);
   EXPECT_EQ(picture.height, 960);
-  EXPECT_EQ(picture.At(5, 480), testing_support::Hex("#140d1c")) << "the stage camera's background";
+  // The world pass drew the lit, fogged stage, not one cleared colour.
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
+    colours.insert(std::uint32_t{picture.rgb[i]} << 16 | std::uint32_t{picture.rgb[i + 1]} << 8 | picture.rgb[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 1000u) << "the stage is not drawn";
 }
 
 TEST_F(WindowCli, FullscreenRunsToo) {
@@ -70,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"NegativeTime", {"--window", "--screenshot", "a.png", "--at", "-1"}, "--at"},
                       BadUsage{"ScreenshotWhenHeadless", {"--headless", "--screenshot", "a.png", "--at", "1"},
                                "need --window"},
-                      BadUsage{"FullscreenWhenHeadless", {"--headless", "--fullscreen"}, "need --window"}),
+                      BadUsage{"FullscreenWhenHeadless", {"--headless", "--fullscreen"}, "need --window"},
+                      BadUsage{"FixedStepWhenHeadless", {"--headless", "--fixed-step"}, "need --window"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

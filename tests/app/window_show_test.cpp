@@ -77,6 +77,15 @@ class Stage {
 Rgb Inset(const Picture& p, const Box& b) { return p.At(b.x0 + 3, b.y0 + 3); }
 Rgb Centre(const Picture& p, const Box& b) { return p.At((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2); }
 
+// Pixels of the box that differ between two pictures of the same size.
+int Differing(const Picture& a, const Picture& b, const Box& box) {
+  int n = 0;
+  for (int y = std::max(box.y0, 0); y < std::min(box.y1, a.height); ++y) {
+    for (int x = std::max(box.x0, 0); x < std::min(box.x1, a.width); ++x) n += !(a.At(x, y) == b.At(x, y));
+  }
+  return n;
+}
+
 int CountOf(const Picture& p, const Box& b, Rgb colour, bool equal) {
   int n = 0;
   for (int y = std::max(b.y0, 0); y < std::min(b.y1, p.height); ++y) {
@@ -130,43 +139,52 @@ class WindowShow : public ::testing::Test {
   TempDir data;
 };
 
-// One level played by the right-answering bot in a window, with a screenshot every 0.15 s;
-// the play log tells which moment each shows.
+// One level played by the right-answering bot in a window, with a screenshot every 0.2 s of
+// the clock; the play log tells which moment each shows. With --fixed-step each frame is
+// 1/60 s however long it takes to draw, so on a busy machine the shots still fall at the same
+// moments of the show, the half second a heckle waits for its answer included.
 TEST_F(WindowShow, TheScreenshotsShowTheStartWindowTheJokeTheHecklerAndTheStarsWon) {
   const auto log = data.Path() / "play.jsonl";
   std::vector<std::string> args = {"play", "--window", "--bot", "right", "--levels", "1", "--seed", "11",
-                                   "--data-dir", (data.Path() / "data").string(), "--log", log.string()};
-  for (int i = 0; i < 100; ++i) {
+                                   "--data-dir", (data.Path() / "data").string(), "--log", log.string(),
+                                   "--fixed-step", "--tts", "null"};
+  for (int i = 0; i < 80; ++i) {
     args.insert(args.end(), {"--screenshot", (data.Path() / ("shot-" + std::to_string(i) + ".png")).string(), "--at",
-                             std::to_string(0.15 * i)});
+                             std::to_string(0.2 * i)});
   }
   const auto run = testing_support::RunQuillop(args);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<Shot> shots = ShotsByLog(log);
   ASSERT_FALSE(shots.empty());
   Stage stage;
-  const Rgb background = Hex("#140d1c");
+  const Rgb white = Hex("#ffffff");
+  const Box question = stage.BoxOf("Canvas/Display/Question");
+  // The lit stage behind the UI has no pure white; the comedian's bubble is all white but its words.
+  constexpr int kFewWhite = 50;
 
   const Shot* ready = Find(shots, "READY");
   ASSERT_NE(ready, nullptr) << "no screenshot while the start window was up";
+  const Picture readyPicture = ReadPng(ready->file);
   {
-    const Picture p = ReadPng(ready->file);
+    const Picture& p = readyPicture;
     ASSERT_EQ(p.width, kWidth);
     ASSERT_EQ(p.height, kHeight);
     const Box start = stage.BoxOf("Canvas/Windows/Ready Window/Start Button");
     EXPECT_EQ(Inset(p, start), Hex("#5bd1a5"));
     EXPECT_GT(CountOf(p, start, Hex("#5bd1a5"), false), 200) << "the button's label is drawn on it";
     EXPECT_GT(CountOf(p, stage.BoxOf("Canvas/Windows/Ready Window/Title"), Hex("#ffffff"), true), 500);
-    EXPECT_EQ(Inset(p, stage.BoxOf("Canvas/Display/Question")), background) << "no joke before the show starts";
+    EXPECT_LT(CountOf(p, question, white, true), kFewWhite) << "no joke before the show starts";
   }
 
   const Shot* joke = Find(shots, "PLAYING", "JOKE");
   ASSERT_NE(joke, nullptr) << "no screenshot while a joke waited for its answer";
   {
     const Picture p = ReadPng(joke->file);
-    const Box bubble = stage.BoxOf("Canvas/Display/Question");
-    EXPECT_EQ(Inset(p, bubble), Hex("#ffffff"));
-    EXPECT_GT(CountOf(p, bubble, Hex("#ffffff"), false), 500) << "the joke's words are in the bubble";
+    EXPECT_EQ(Inset(p, question), white);
+    const int area = (question.x1 - question.x0) * (question.y1 - question.y0);
+    EXPECT_GT(CountOf(p, question, white, true), area / 2) << "the bubble covers the stage behind it";
+    EXPECT_GT(Differing(p, readyPicture, question), area / 2) << "the bubble's region looks as it did before the show";
+    EXPECT_GT(CountOf(p, question, white, false), 500) << "the joke's words are in the bubble";
     EXPECT_EQ(Inset(p, stage.BoxOf("Canvas/Display/Button 1")), Hex("#f7c948"));
     EXPECT_EQ(Inset(p, stage.BoxOf("Canvas/Display/Button 2")), Hex("#f7c948"));
     EXPECT_FALSE(Extent(p, Hex("#ffe3e3"))) << "the heckler's bubble is hidden during a joke";
@@ -197,7 +215,7 @@ TEST_F(WindowShow, TheScreenshotsShowTheStartWindowTheJokeTheHecklerAndTheStarsW
     }
     EXPECT_TRUE(placed) << "the bubble at x " << drawn->x0 << ".." << drawn->x1 << ", y " << drawn->y0 << ".."
                         << drawn->y1 << " is over no one who may heckle";
-    EXPECT_EQ(Inset(p, stage.BoxOf("Canvas/Display/Question")), background) << "the comedian's bubble is hidden";
+    EXPECT_LT(CountOf(p, question, white, true), kFewWhite) << "the comedian's bubble is hidden";
   }
 
   const Shot* win = nullptr;

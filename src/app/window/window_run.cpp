@@ -60,7 +60,8 @@ void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
   for (long long frame = 0; input.Pump(); ++frame) {
     platform::Screen& screen = engine.GetScreen();
     window.OutputSize(screen.width, screen.height);
-    engine.Frame(pacer.Lap());
+    const double lap = pacer.Lap();
+    engine.Frame(options.fixedStep ? 1.0 / kFramesPerSecond : lap);
     const double now = engine.GetClock().RealtimeSinceStartup();
     if (bot && !levelsDoneAt) {
       bot->Tick(engine);

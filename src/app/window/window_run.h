@@ -23,11 +23,16 @@ struct WindowRunOptions {
   // Stop after this many presented frames; 0 plays on until the player quits.
   int frames = 0;
   std::uint64_t seed = 0;
+  // Each frame advances the clock by exactly one 60th of a second, however long it took, so
+  // what is on screen at a given clock time (and so in each screenshot) is the same from run
+  // to run on a loaded machine; frames are still paced to at most 60 a second.
+  bool fixedStep = false;
   std::vector<Screenshot> screenshots;
 };
 
-// Plays in a window on the real clock, about 60 frames a second: events, the engine's frame,
-// the bot, the world pass, the UI pass, screenshots due, present. Returns when the player
+// Plays in a window on the real clock (or, with fixedStep, 1/60 s a frame), about 60 frames a
+// second: events, the engine's frame, the bot, the world pass, the UI pass, screenshots due,
+// present. Returns when the player
 // quits (Esc, closing the window) or a --frames or --levels limit is reached.
 void RunWindow(platform::Engine& engine, const WindowRunOptions& options);
 
