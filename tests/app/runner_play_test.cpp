@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/play_log.h"
 #include "support/run_process.h"
 
 namespace {
@@ -11,20 +12,8 @@ namespace {
 using testing_support::RunQuillop;
 using testing_support::TempDir;
 
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
-
-std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& log, const std::string& name) {
-  std::vector<nlohmann::json> found;
-  for (const auto& line : log) {
-    if (line["event"] == name) found.push_back(line);
-  }
-  return found;
-}
+using testing_support::Events;
+using testing_support::ReadLines;
 
 std::vector<std::string> States(const std::vector<nlohmann::json>& log) {
   std::vector<std::string> states;
