@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/controls/runner_player.h"
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -11,22 +12,6 @@
 namespace quillop::app {
 
 namespace {
-
-const platform::GameObject* FindTagged(const platform::GameObject& object, std::string_view tag) {
-  if (!object.ActiveInHierarchy()) return nullptr;
-  if (object.CompareTag(tag)) return &object;
-  for (const auto& child : object.Children()) {
-    if (const platform::GameObject* found = FindTagged(*child, tag)) return found;
-  }
-  return nullptr;
-}
-
-const platform::GameObject* FindPlayer(const platform::Scene& scene) {
-  for (const auto& root : scene.Roots()) {
-    if (const platform::GameObject* found = FindTagged(*root, "Player")) return found;
-  }
-  return nullptr;
-}
 
 // Pixels of drag per unit of lateral distance still to go, and at most per frame: a finger
 // sliding smoothly rather than jumping.
@@ -92,7 +77,7 @@ bool RunnerSteering::SideBlocked(platform::Engine& engine, platform::Vec3 player
 }
 
 void RunnerSteering::Tick(platform::Engine& engine, const platform::Scene& scene) {
-  const platform::GameObject* player = FindPlayer(scene);
+  const platform::GameObject* player = FindRunnerPlayer(scene);
   if (!player) return;
   platform::PointerInput& pointer = engine.Pointer();
   const platform::Screen& screen = engine.GetScreen();

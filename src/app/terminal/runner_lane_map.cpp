@@ -124,23 +124,7 @@ void DrawColliders(const platform::GameObject& object, const platform::GameObjec
   for (const auto& child : object.Children()) DrawColliders(*child, player, playerAt, pass, map);
 }
 
-const platform::GameObject* FindTagged(const platform::GameObject& object, std::string_view tag) {
-  if (!object.ActiveInHierarchy()) return nullptr;
-  if (object.CompareTag(tag)) return &object;
-  for (const auto& child : object.Children()) {
-    if (const platform::GameObject* found = FindTagged(*child, tag)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-const platform::GameObject* FindRunnerPlayer(const platform::Scene& scene) {
-  for (const auto& root : scene.Roots()) {
-    if (const platform::GameObject* found = FindTagged(*root, "Player")) return found;
-  }
-  return nullptr;
-}
 
 void DrawLaneMap(const platform::Scene& scene, const platform::GameObject& player, TextGrid& map) {
   map.Clear();

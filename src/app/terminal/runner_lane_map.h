@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/controls/runner_player.h"
+
 #include "platform/backends/terminal/text_grid.h"
 
 namespace platform {
@@ -19,9 +21,6 @@ inline constexpr int kLaneColumns = 21;
 inline constexpr char32_t kLaneObstacle = U'#';
 inline constexpr char32_t kLaneGate = U'=';
 inline constexpr char32_t kLanePlayer = U'A';
-
-// The first active object tagged "Player", or none. Walks the tree; allocates nothing.
-const platform::GameObject* FindRunnerPlayer(const platform::Scene& scene);
 
 // Draws what lies ahead of `player` top-down onto the whole of `map`: its last row is the
 // player's (the distance ahead rounded to whole units is 0), each row above one unit further,
