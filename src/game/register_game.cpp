@@ -8,6 +8,7 @@
 #include "framework/economy/step_bar.h"
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
+#include "game/runner/runner_player.h"
 #include "game/settings/settings_toggle.h"
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
   RegisterComponent<QuestionSpeechBubble>(registry).Field("speechText", &QuestionSpeechBubble::speechText);
   RegisterComponent<ResponseSpeechBubble>(registry).Field("speechText", &ResponseSpeechBubble::speechText);
   RegisterComponent<JokeResponseButton>(registry).Field("textButton", &JokeResponseButton::textButton);
+  RegisterComponent<RunnerPlayer>(registry).Inherits<GenericPlayer>(registry);
   RegisterComponent<JokeDisplay>(registry)
       .Field("questionSpeechBubble", &JokeDisplay::questionSpeechBubble)
       .Field("hecklerQuestionSpeechBubble", &JokeDisplay::hecklerQuestionSpeechBubble)

@@ -59,6 +59,9 @@ TEST_F(RunnerRun, RunningStraightHitsAnObstacleAndFailsTheLevel) {
   EXPECT_EQ(publisher.back()["stage"], 1);
   const auto level = nlohmann::json::parse(RunQuillop({"prefs", "get", "LEVEL", "--data-dir", data.Path().string()}).out);
   EXPECT_EQ(level["value"], 1) << "a failed level is played again";
+  const auto haptics = Analytics("haptics");
+  ASSERT_FALSE(haptics.empty());
+  EXPECT_EQ(haptics.back()["pattern"], "FAILURE") << "the crash is felt";
 }
 
 TEST_F(RunnerRun, TheRetryButtonReloadsTheSameLevel) {
