@@ -29,11 +29,17 @@ deps:
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Tests that open a window: Mesa's GL driver, which SDL loads and unloads, leaves allocations
+# behind in a library that is gone by the time the leak check runs, so it cannot be told
+# apart from ours; these run without the leak check (every other check stays on).
+WINDOW_TESTS := Window|CommandLine.WithoutAFrontend
+
 # Every test once under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DQUILLOP_SANITIZE=ON -DQUILLOP_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)'
+	cd $(ASAN_BUILD) && $(subst detect_leaks=1,detect_leaks=0,$(SANITIZER_ENV)) ctest --output-on-failure -j $(JOBS) -R '$(WINDOW_TESTS)'
 
 # Each fuzzer for FUZZ_SECONDS from the seeds in fuzz/corpus/<target>/; what it learns goes to
 # $(FUZZ_BUILD)/corpus/<target>/ and a crashing input to $(FUZZ_BUILD)/crash-<target>-*.
