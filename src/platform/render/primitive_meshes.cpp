@@ -115,7 +115,10 @@ MeshData Cube() {
                                                   {Vec3{0, -1, 0}, Vec3{1, 0, 0}, Vec3{0, 0, -1}},
                                                   {Vec3{0, 0, 1}, Vec3{-1, 0, 0}, Vec3{0, 1, 0}},
                                                   {Vec3{0, 0, -1}, Vec3{1, 0, 0}, Vec3{0, 1, 0}}}};
-  for (const auto& [normal, across, up] : faces) {
+  for (const auto& face : faces) {
+    const Vec3 normal = face[0];
+    const Vec3 across = face[1];
+    const Vec3 up = face[2];
     AddGrid(mesh, kCubeCells, kCubeCells, [&](float u, float v) {
       return MeshVertex{normal * 0.5f + across * (u - 0.5f) + up * (v - 0.5f), normal, {u, v}};
     });
