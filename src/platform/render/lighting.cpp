@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/world_placement.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/math.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/world_placement.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include "platform/render/near_clip.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/render_settings.h"
-#include "platform/render/world_placement.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 

@@ -11,37 +11,36 @@ Transform* Transform::Parent() const {
   return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
 }
 
-Transform::Pose Transform::WorldPose() const {
-  const Transform* parent = Parent();
-  if (!parent) return {localPosition_, localRotation_, localScale_};
-  const Pose up = parent->WorldPose();
-  return {up.position + up.rotation * Scale(up.scale, localPosition_), up.rotation * localRotation_,
-          Scale(up.scale, localScale_)};
+WorldPlacement WorldPlacement::Of(const Transform& transform) {
+  const Transform* parent = transform.Parent();
+  if (!parent) return {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+  const WorldPlacement up = Of(*parent);
+  return {up.TransformPoint(transform.LocalPosition()), up.rotation * transform.LocalRotation(),
+          Scale(up.scale, transform.LocalScale())};
 }
 
-Vec3 Transform::Position() const { return WorldPose().position; }
+Vec3 Transform::Position() const { return WorldPlacement::Of(*this).position; }
 
 void Transform::SetPosition(Vec3 world) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::Rotation() const { return WorldPose().rotation; }
+Quat Transform::Rotation() const { return WorldPlacement::Of(*this).rotation; }
 
 void Transform::SetRotation(Quat world) {
   const Transform* parent = Parent();
   localRotation_ = Normalized(parent ? Inverse(parent->Rotation()) * world : world);
 }
 
-Vec3 Transform::LossyScale() const { return WorldPose().scale; }
+Vec3 Transform::LossyScale() const { return WorldPlacement::Of(*this).scale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const Pose pose = WorldPose();
-  return pose.position + pose.rotation * Scale(pose.scale, local);
+  return WorldPlacement::Of(*this).TransformPoint(local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Pose pose = WorldPose();
+  const WorldPlacement pose = WorldPlacement::Of(*this);
   const Vec3 s = pose.scale;
   const Vec3 unrotated = Inverse(pose.rotation) * (world - pose.position);
   auto divide = [](float v, float by) { return by != 0.0f ? v / by : 0.0f; };

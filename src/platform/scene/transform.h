@@ -7,6 +7,18 @@
 namespace platform {
 
 class GameObject;
+class Transform;
+
+// An object's world position, rotation and (lossy) scale, found together in one walk up its
+// parents: the values of Transform's Position(), Rotation() and LossyScale().
+struct WorldPlacement {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1, 1, 1};
+
+  static WorldPlacement Of(const Transform& transform);
+  Vec3 TransformPoint(Vec3 local) const { return position + rotation * platform::Scale(scale, local); }
+};
 
 // Placement of a scene object: local position, rotation and scale relative to its parent,
 // and the world placement derived from them.
@@ -54,14 +66,6 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
  private:
-  // The world placement in one walk up the parents.
-  struct Pose {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
-  Pose WorldPose() const;
-
   GameObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_ = Quat::Identity();

@@ -1,4 +1,4 @@
-#include "platform/render/world_placement.h"
+#include "platform/scene/transform.h"
 
 #include <gtest/gtest.h>
 
