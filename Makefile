@@ -49,10 +49,13 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for f in $(FUZZERS); do \
 	  echo "== $$f ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
-	  $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/crash-$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f 2>&1 \
-	    | grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==|SUMMARY|artifact)' ; \
-	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
+	  if $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crash-$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f \
+	    >$(FUZZ_BUILD)/$$f.log 2>&1; then \
+	    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ_BUILD)/$$f.log; \
+	  else \
+	    grep -v -E '^#[0-9]+' $(FUZZ_BUILD)/$$f.log | tail -n 80; exit 1; \
+	  fi; \
 	done
 
 # Ten thousand levels headless, the resident memory every 500 levels in docs/soak.csv.

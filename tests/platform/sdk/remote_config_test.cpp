@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MalformedCase{"Empty", "", "syntax error"},
                       MalformedCase{"NotJson", R"({"ready": true,)", "syntax error"},
                       MalformedCase{"NotAnObject", "[]", "/: expected an object"},
+                      MalformedCase{"NumberTooLarge", R"({"rTady":-1e111111111111111})", "number overflow"},
                       MalformedCase{"ReadyNotBoolean", R"({"ready": "yes"})", "/ready: expected true or false"},
                       MalformedCase{"ValuesNotAnObject", R"({"values": ["1.5"]})", "/values: expected an object"},
                       MalformedCase{"ValueNotText", R"({"values": {"speed": 1.5}})", "/values/speed: expected a string"},
