@@ -118,12 +118,12 @@ int Play(PlayOptions options, const char* argv0) {
     return std::make_unique<platform::SqliteStore>(dataDir);
   };
   // Headless has no sound device: its speech, if made, is heard by no one.
-  const SoundDevice sound = OpenSoundDevice(!options.headless, std::cerr);
-  engineOptions.makeAudio = sound.makeAudio;
+  SoundDevice sound(!options.headless);
+  engineOptions.makeAudio = [&sound] { return sound.MakeAudio(); };
   // A player hears every line; headless records them unless asked for the real voices.
   const std::string tts = options.tts.empty() ? (options.headless ? "null" : "flite") : options.tts;
   if (tts == "flite") {
-    engineOptions.makeSpeech = [sink = sound.speech](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
+    engineOptions.makeSpeech = [sink = sound.Speech()](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
       return std::make_unique<platform::FliteTextToSpeech>(clock, sink, platform::SynthesisThreading::Worker);
     };
   }
@@ -135,12 +135,17 @@ int Play(PlayOptions options, const char* argv0) {
   if (options.mute) engine.Audio().SetMasterMute(true);
   RegisterAllTypes(engine.Registry());
   if (!options.log.empty()) engine.Log().Open(options.log);
-  if (options.tui) return PlayInTerminal(engine, options);
+  if (options.tui) {
+    sound.Open(std::cerr);
+    return PlayInTerminal(engine, options);
+  }
   if (options.window) {
     auto window = RunOptions<WindowRunOptions>(options);
     window.fullscreen = options.fullscreen;
     window.fixedStep = options.fixedStep;
     window.screenshots = screenshots;
+    // The first frame does not wait for the sound device; nothing sounds before it.
+    window.afterFirstFrame = [&sound] { sound.Open(std::cerr); };
     RunWindow(engine, window);
     return kDone;
   }

@@ -3,28 +3,28 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/backends/null/null_audio_sink.h"
-#include "platform/backends/null/silent_audio_output.h"
 #include "platform/backends/sdl/sdl_mixer.h"
 
 namespace quillop::app {
 
-SoundDevice OpenSoundDevice(bool aloud, std::ostream& warnings) {
-  SoundDevice device;
-  if (aloud) {
-    try {
-      std::shared_ptr<platform::SdlMixer> mixer = platform::OpenSdlMixer();
-      device.speech = platform::CreateSdlSpeechSink(mixer);
-      device.makeAudio = [mixer] { return platform::CreateSdlAudioOutput(mixer); };
-      device.audible = true;
-      return device;
-    } catch (const std::runtime_error& e) {
-      warnings << "quillop: no sound device (" << e.what() << "); playing silently\n";
-    }
+std::unique_ptr<platform::AudioOutput> SoundDevice::MakeAudio() {
+  if (audio_) throw std::logic_error("the sound device's output was made already");
+  auto audio = std::make_unique<platform::DeferredAudioOutput>();
+  audio_ = audio.get();
+  return audio;
+}
+
+void SoundDevice::Open(std::ostream& warnings) {
+  if (!aloud_ || tried_) return;
+  tried_ = true;
+  if (!audio_) throw std::logic_error("open the sound device after the engine has taken its output");
+  try {
+    std::shared_ptr<platform::SdlMixer> mixer = platform::OpenSdlMixer();
+    speech_->Attach(platform::CreateSdlSpeechSink(mixer));
+    audio_->Attach(platform::CreateSdlAudioOutput(mixer));
+  } catch (const std::runtime_error& e) {
+    warnings << "quillop: no sound device (" << e.what() << "); playing silently\n";
   }
-  device.makeAudio = platform::CreateSilentAudioOutput;
-  device.speech = std::make_shared<platform::NullAudioSink>();
-  return device;
 }
 
 }  // namespace quillop::app

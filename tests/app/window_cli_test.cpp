@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <stdlib.h>
 #include <set>
 
 #include "support/png_reader.h"
@@ -38,6 +41,31 @@ TEST_F(WindowCli, OneFrameOpensTheWindowPresentsAndExits) {
     colours.insert(std::uint32_t{picture.rgb[i]} << 16 | std::uint32_t{picture.rgb[i + 1]} << 8 | picture.rgb[i + 2]);
   }
   EXPECT_GT(colours.size(), 1000u) << "the stage is not drawn";
+}
+
+// SDL's disk driver writes what the device plays to a file. The first frame does not wait
+// for the device, so a one-frame run never opens it; a run that goes on opens it after that
+// frame and the bot's first answers are heard.
+TEST_F(WindowCli, TheSoundDeviceOpensAfterTheFirstFrameAndTheShowIsHeard) {
+  const auto oneFrame = dir.Path() / "one-frame.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", oneFrame.c_str(), 1);
+  const auto first = RunQuillop(Play({"--window", "--frames", "1"}));
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_FALSE(std::filesystem::exists(oneFrame)) << "the first frame waited for the sound device";
+
+  const auto played = dir.Path() / "played.raw";
+  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+  const auto run = RunQuillop(Play({"--window", "--bot", "right", "--frames", "240", "--fixed-step", "--tts", "null"}));
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("no sound device"), std::string::npos) << run.err;
+  std::ifstream in(played, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) samples.push_back(sample);
+  ASSERT_FALSE(samples.empty()) << "the device was never opened";
+  const auto loud = std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s > 1000 || s < -1000; });
+  EXPECT_GT(loud, 1000) << "nothing was heard in " << samples.size() << " samples";
 }
 
 TEST_F(WindowCli, FullscreenRunsToo) {

@@ -80,6 +80,7 @@ void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
 
     if (options.frames > 0 && frame + 1 >= options.frames) break;
     if (levelsDoneAt && now - *levelsDoneAt >= kEndScreenSeconds) break;
+    if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
     pacer.Wait();
   }
   engine.Scenes().Unload();

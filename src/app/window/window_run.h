@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct WindowRunOptions {
   // to run on a loaded machine; frames are still paced to at most 60 a second.
   bool fixedStep = false;
   std::vector<Screenshot> screenshots;
+  // Called once the first frame is on screen and more will follow: for what the first
+  // frame need not wait for.
+  std::function<void()> afterFirstFrame;
 };
 
 // Plays in a window on the real clock (or, with fixedStep, 1/60 s a frame), about 60 frames a

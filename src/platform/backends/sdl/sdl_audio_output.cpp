@@ -24,12 +24,12 @@ SdlAudioOutput::SdlAudioOutput(std::shared_ptr<SdlMixer> mixer)
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  for (int i = 0; i < SdlMixer::kMixChannels; ++i) Mix_HaltChannel(i);
+  for (int i = 0; i < SdlMixer::kMixChannels; ++i) mixer_->Mix().HaltChannel(i);
 }
 
 bool SdlAudioOutput::Busy(int channel) const {
   const Channel& c = channels_[static_cast<std::size_t>(channel)];
-  return c.state == State::Still || (c.state == State::Sounding && Mix_Playing(channel) != 0);
+  return c.state == State::Still || (c.state == State::Sounding && mixer_->Mix().Playing(channel) != 0);
 }
 
 int SdlAudioOutput::Find(VoiceId voice) const {
@@ -82,7 +82,7 @@ void SdlAudioOutput::Change(VoiceId voice, const VoiceSettings& settings) {
 void SdlAudioOutput::Stop(VoiceId voice) {
   const int i = Find(voice);
   if (i < 0) return;
-  Mix_HaltChannel(i);
+  mixer_->Mix().HaltChannel(i);
   channels_[static_cast<std::size_t>(i)].state = State::Idle;
 }
 
@@ -106,7 +106,7 @@ void SdlAudioOutput::Play(int i) {
   Channel& c = channels_[static_cast<std::size_t>(i)];
   // Halting takes the audio lock: once it returns, the mixer no longer reads this channel's
   // chunk, which may now be rewritten.
-  Mix_HaltChannel(i);
+  mixer_->Mix().HaltChannel(i);
   c.state = State::Idle;
   c.sound = nullptr;
   const float pitch = c.settings.pitch;
@@ -148,7 +148,7 @@ void SdlAudioOutput::Play(int i) {
   chunk.alen = static_cast<Uint32>(count * sizeof(std::int16_t));
   chunk.volume = MIX_MAX_VOLUME;
   ApplyVolume(i);
-  if (Mix_PlayChannel(i, &chunk, c.settings.loop ? -1 : 0) < 0) {
+  if (mixer_->Mix().PlayChannelTimed(i, &chunk, c.settings.loop ? -1 : 0, -1) < 0) {
     throw std::runtime_error(std::string("SDL_mixer cannot play a sound: ") + Mix_GetError());
   }
   c.state = State::Sounding;
@@ -157,7 +157,7 @@ void SdlAudioOutput::Play(int i) {
 void SdlAudioOutput::ApplyVolume(int i) {
   const VoiceSettings& s = channels_[static_cast<std::size_t>(i)].settings;
   const bool silent = MasterMuted() || s.mute;
-  Mix_Volume(i, silent ? 0 : static_cast<int>(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  mixer_->Mix().Volume(i, silent ? 0 : static_cast<int>(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 std::unique_ptr<AudioOutput> CreateSdlAudioOutput(std::shared_ptr<SdlMixer> mixer) {

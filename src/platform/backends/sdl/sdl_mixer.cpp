@@ -1,7 +1,6 @@
 #include "platform/backends/sdl/sdl_mixer_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
 #include <string>
@@ -14,32 +13,32 @@ namespace {
 constexpr int kDeviceBufferFrames = 1024;
 }  // namespace
 
-SdlMixer::SdlMixer() {
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+SdlMixer::SdlMixer() : mix_(LoadSdlMixerLibrary()) {
+  if (mix_.QuerySpec(nullptr, nullptr, nullptr) != 0) {
     throw std::logic_error("the sound device is already open in this process");
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
+  if (mix_.OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw std::runtime_error("cannot open the sound device: " + reason);
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&rate_, &format, &channels_);
+  mix_.QuerySpec(&rate_, &format, &channels_);
   if (format != AUDIO_S16SYS) {
     // Mix_OpenAudio lets SDL convert every format but this one: it cannot happen.
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw std::runtime_error("the sound device did not take 16-bit samples");
   }
-  Mix_AllocateChannels(kMixChannels);
+  mix_.AllocateChannels(kMixChannels);
 }
 
 SdlMixer::~SdlMixer() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mix_.HaltChannel(-1);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/backends/sdl/sdl_mixer.h"
+#include "platform/backends/sdl/sdl_mixer_library.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ class SdlMixer {
   SdlMixer& operator=(const SdlMixer&) = delete;
   ~SdlMixer();
 
+  // SDL_mixer's functions, for the output and the sink that play through this device.
+  const SdlMixerLibrary& Mix() const { return mix_; }
   int Rate() const { return rate_; }
   int Channels() const { return channels_; }
 
@@ -31,6 +34,7 @@ class SdlMixer {
   void DetachSpeech() { speechAttached_ = false; }
 
  private:
+  const SdlMixerLibrary& mix_;
   int rate_ = 0;
   int channels_ = 0;
   std::atomic<bool> muted_{false};

@@ -11,12 +11,12 @@ namespace platform {
 SdlSpeechSink::SdlSpeechSink(std::shared_ptr<SdlMixer> mixer) : mixer_(std::move(mixer)) {
   if (!mixer_) throw std::invalid_argument("the SDL speech sink needs an open mixer");
   mixer_->AttachSpeech();
-  Mix_HookMusic(&SdlSpeechSink::Fill, this);
+  mixer_->Mix().HookMusic(&SdlSpeechSink::Fill, this);
 }
 
 SdlSpeechSink::~SdlSpeechSink() {
   // Takes the audio lock: once it returns, Fill is not running and will not run again.
-  Mix_HookMusic(nullptr, nullptr);
+  mixer_->Mix().HookMusic(nullptr, nullptr);
   mixer_->DetachSpeech();
 }
 
