@@ -6,6 +6,7 @@
 
 #include "app/register_types.h"
 #include "game/jokes/joke_file.h"
+#include "game/progress/environment_step_bar.h"
 #include "game/show/joke_level_recipe.h"
 #include "framework/economy/multiplier.h"
 #include "framework/levels/level_recipe.h"
@@ -16,6 +17,8 @@
 #include "platform/core/errors.h"
 #include "platform/app/engine.h"
 #include "platform/physics/bullet_backend.h"
+#include "platform/ui/picture_library.h"
+#include "platform/ui/widgets.h"
 
 namespace quillop::app {
 
@@ -115,6 +118,24 @@ void CheckLevelRecipe(const platform::DataAsset& asset, platform::Engine& engine
   if (const auto* recipe = dynamic_cast<const Zorvik::LevelRecipe*>(&asset)) LevelRecipeCheck(*recipe, engine).Run();
 }
 
+// Every picture a built scene names, in its images and its step bar's group pictures, must be
+// a PNG the game can read: the window would stop at the first one it cannot.
+void CheckPictures(const platform::Scene& scene, const std::string& file, platform::PictureLibrary& pictures) {
+  const auto check = [&](const platform::GameObject& object, const std::string& name) {
+    try {
+      pictures.Get(name);
+    } catch (const platform::DataError& e) {
+      throw platform::DataError(file + ": " + object.Path() + ": picture \"" + name + "\": " + e.what());
+    }
+  };
+  for (const platform::Image* image : scene.FindObjectsOfType<platform::Image>(true)) {
+    if (!image->sprite.empty()) check(image->GetGameObject(), image->sprite);
+  }
+  for (const auto* bar : scene.FindObjectsOfType<Zorvik::Quillop::EnvironmentStepBar>(true)) {
+    for (const std::string& icon : bar->icons) check(bar->GetGameObject(), icon);
+  }
+}
+
 struct JokeFile {
   const char* resource;
   int recordsPerLine;
@@ -129,6 +150,7 @@ int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   platform::Engine engine(std::move(options));
   RegisterAllTypes(engine.Registry());
+  platform::PictureLibrary pictures(engine.GetResources());
   int broken = 0;
   int scenes = 0;
   int assets = 0;
@@ -137,13 +159,23 @@ int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors
       if (file.starts_with("scenes/")) {
         ++scenes;
         // Built, never woken: nothing of the scene runs.
-        engine.Loader().Load(file.substr(7), engine.GetClock());
+        const auto scene = engine.Loader().Load(file.substr(7), engine.GetClock());
+        CheckPictures(*scene, file + ".json", pictures);
       } else {
         ++assets;
         const auto asset = engine.Assets().Load(file);
         CheckShowRecipe(*asset);
         CheckLevelRecipe(*asset, engine);
       }
+    } catch (const std::exception& e) {
+      ++broken;
+      errors << e.what() << '\n';
+    }
+  }
+  for (const std::string& file : engine.GetResources().List("pictures", ".png")) {
+    try {
+      pictures.Get(file.substr(0, file.size() - 4));
+      ++assets;
     } catch (const std::exception& e) {
       ++broken;
       errors << e.what() << '\n';

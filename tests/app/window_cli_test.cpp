@@ -41,6 +41,15 @@ TEST_F(WindowCli, OneFrameOpensTheWindowPresentsAndExits) {
     colours.insert(std::uint32_t{picture.rgb[i]} << 16 | std::uint32_t{picture.rgb[i + 1]} << 8 | picture.rgb[i + 2]);
   }
   EXPECT_GT(colours.size(), 1000u) << "the stage is not drawn";
+  // The step bar's group picture (pictures/venue-1.png) at the top right, not a plain square.
+  std::set<std::uint32_t> pictured;
+  for (int y = 110; y < 146; ++y) {
+    for (int x = 412; x < 448; ++x) {
+      const auto p = picture.At(x, y);
+      pictured.insert(std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b);
+    }
+  }
+  EXPECT_GT(pictured.size(), 30u) << "the level group's picture is not drawn";
 }
 
 // SDL's disk driver writes what the device plays to a file. The first frame does not wait

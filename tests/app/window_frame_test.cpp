@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/font_library.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/backends/sdl/ui_renderer.h"
+#include "platform/ui/picture_library.h"
 #include "platform/backends/sdl/world_renderer.h"
 #include "support/allocation_counter.h"
 #include "support/offscreen_window.h"
@@ -35,7 +36,8 @@ class WindowFrameTest : public ::testing::Test {
   platform::SdlWindow& window_ = OffscreenWindow();
   platform::FontLibrary fonts_;
   platform::WorldRenderer world_{window_.Renderer()};
-  platform::UiRenderer ui_{window_.Renderer(), fonts_};
+  platform::PictureLibrary pictures_{engine_.Engine().GetResources()};
+  platform::UiRenderer ui_{window_.Renderer(), fonts_, pictures_};
   quillop::app::WindowInput input_{engine_.Engine(), window_};
 };
 

@@ -14,6 +14,7 @@
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/backends/sdl/ui_renderer.h"
 #include "platform/backends/sdl/world_renderer.h"
+#include "platform/ui/picture_library.h"
 
 namespace quillop::app {
 
@@ -46,7 +47,8 @@ void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
   platform::SdlWindow window(settings);
   platform::FontLibrary fonts;
   platform::WorldRenderer world(window.Renderer());
-  platform::UiRenderer ui(window.Renderer(), fonts);
+  platform::PictureLibrary pictures(engine.GetResources());
+  platform::UiRenderer ui(window.Renderer(), fonts, pictures);
   WindowInput input(engine, window);
   ScreenshotSchedule screenshots(options.screenshots);
   std::vector<std::uint8_t> pixels;

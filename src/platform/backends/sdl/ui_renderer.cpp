@@ -29,7 +29,8 @@ Color Dim(Color color, bool dimmed) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), texts_(renderer, fonts) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts, PictureLibrary& pictures)
+    : renderer_(renderer), texts_(renderer, fonts), pictures_(renderer, pictures) {}
 
 void UiRenderer::Draw(const Scene& scene, int screenHeight) {
   screenHeight_ = screenHeight;
@@ -55,8 +56,15 @@ void UiRenderer::DrawImage(const GameObject& object, bool dimmed) {
   const RectTransform::Rect r = rect->ScreenRect();
   const SDL_Color c = ToSdlColor(Dim(image->color, dimmed));
   if (c.a == 0) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect box{r.min.x, static_cast<float>(screenHeight_) - r.max.y, r.Size().x, r.Size().y};
+  if (!image->sprite.empty()) {
+    SDL_Texture* picture = pictures_.Get(image->sprite).texture;
+    SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture, c.a);
+    SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer_, &box);
 }
 

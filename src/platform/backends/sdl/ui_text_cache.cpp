@@ -71,6 +71,9 @@ void UiTextCache::Render(Entry& entry) {
   SDL_FreeSurface(surface);
   if (!texture) throw std::runtime_error(std::string("could not make a texture of a text: ") + SDL_GetError());
   SDL_SetTextureAlphaMod(texture, color.a);
+  // Drawn at whole pixels, so filtering changes nothing on screen; it matches the pictures'
+  // textures, and text and pictures then draw through one pipeline.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   entry.picture = {texture, width, height};
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/ui_renderer.h"
+#include "platform/core/errors.h"
 #include "platform/backends/sdl/ui_software_target.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
@@ -42,7 +44,7 @@ class UiRendererTest : public ::testing::Test {
     ui_.Draw(*target_.Engine().Engine().Scenes().ActiveScene(), 960);
   }
   ui_testing::SoftwareTarget target_;
-  platform::UiRenderer ui_{target_.Renderer(), target_.Fonts()};
+  platform::UiRenderer ui_{target_.Renderer(), target_.Fonts(), target_.Pictures()};
 };
 
 TEST_F(UiRendererTest, DrawsActiveCanvasImagesInHierarchyOrderWithYUp) {
@@ -94,7 +96,7 @@ TEST_P(UiRendererScreens, TheCanvasScalesToTheScreenHeightAndCentresAcross) {
   const ScreenCase c = GetParam();
   ui_testing::SoftwareTarget target(c.width, c.height);
   target.Engine().LoadScene("ui", kScene);
-  platform::UiRenderer ui(target.Renderer(), target.Fonts());
+  platform::UiRenderer ui(target.Renderer(), target.Fonts(), target.Pictures());
   target.Clear(kBackground);
   ui.Draw(*target.Engine().Engine().Scenes().ActiveScene(), c.height);
   EXPECT_EQ(target.At(c.inside[0], c.inside[1]), Hex("#ff0000"));
@@ -106,6 +108,42 @@ INSTANTIATE_TEST_SUITE_P(Screens, UiRendererScreens,
                                            ScreenCase{"TwiceAsTallDoublesTheWidth", 1080, 1920, {190, 1730}, {410, 1730}},
                                            ScreenCase{"TwiceAsTallDoublesTheHeight", 1080, 1920, {10, 1730}, {10, 1710}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A 2x2 picture (red, green / blue, white) stretched over a 200x200 image at the
+// bottom-left and tinted by the image's colour; an image naming a missing picture stops the
+// pass with the file's name.
+TEST_F(UiRendererTest, AnImageWithAPictureShowsItStretchedAndTinted) {
+  const std::uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  std::filesystem::create_directories(target_.Engine().Assets().Path() / "pictures");
+  platform::WritePng(target_.Engine().Assets().Path() / "pictures" / "quad.png", 2, 2, rgb);
+  platform::Scene& scene = target_.Engine().LoadScene("pictured", R"({"name": "pictured", "objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Picture", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+          "pivot": [0, 0], "sizeDelta": [200, 200]}}, {"type": "Image", "fields": {"sprite": "pictures/quad"}}]}]}]})");
+  Draw();
+  const auto near = [](Rgb seen, Rgb want) {
+    return std::abs(seen.r - want.r) < 40 && std::abs(seen.g - want.g) < 40 && std::abs(seen.b - want.b) < 40;
+  };
+  EXPECT_TRUE(near(target_.At(10, 770), Hex("#ff0000"))) << "top-left is red";
+  EXPECT_TRUE(near(target_.At(190, 770), Hex("#00ff00"))) << "top-right is green";
+  EXPECT_TRUE(near(target_.At(10, 950), Hex("#0000ff"))) << "bottom-left is blue";
+  EXPECT_TRUE(near(target_.At(190, 950), Hex("#ffffff"))) << "bottom-right is white";
+  EXPECT_EQ(target_.At(250, 860), kBackground) << "nothing beyond the image";
+
+  auto* image = scene.Find("Canvas/Picture")->GetComponent<platform::Image>();
+  image->color = {1, 0, 0, 1};
+  Draw();
+  EXPECT_TRUE(near(target_.At(190, 950), Hex("#ff0000"))) << "white tinted red";
+  EXPECT_TRUE(near(target_.At(190, 770), Hex("#000000"))) << "green tinted red is dark";
+
+  image->sprite = "pictures/missing";
+  try {
+    Draw();
+    FAIL() << "a missing picture was drawn";
+  } catch (const platform::DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("pictures/missing.png: no such picture"), std::string::npos) << e.what();
+  }
+}
 
 TEST_F(UiRendererTest, SteadyFramesAllocateNothing) {
   target_.Engine().LoadScene("ui", kScene);

@@ -7,6 +7,7 @@
 
 #include "platform/backends/sdl/font_library.h"
 #include "platform/data/register_platform.h"
+#include "platform/ui/picture_library.h"
 #include "support/png_reader.h"
 #include "support/test_engine.h"
 
@@ -35,6 +36,7 @@ class SoftwareTarget {
   testing_support::TestEngine& Engine() { return engine_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   platform::FontLibrary& Fonts() { return fonts_; }
+  platform::PictureLibrary& Pictures() { return pictures_; }
 
   void Clear(testing_support::Rgb c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -60,6 +62,7 @@ class SoftwareTarget {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   platform::FontLibrary fonts_;
+  platform::PictureLibrary pictures_{engine_.Engine().GetResources()};
 };
 
 }  // namespace ui_testing
