@@ -9,6 +9,7 @@
 #include "game/progress/environment_step_bar.h"
 #include "game/show/joke_level_recipe.h"
 #include "framework/economy/multiplier.h"
+#include "framework/levels/scenario_manager.h"
 #include "framework/levels/level_recipe.h"
 #include "framework/levels/level_slice.h"
 #include "framework/levels/player_spawner.h"
@@ -118,8 +119,9 @@ void CheckLevelRecipe(const platform::DataAsset& asset, platform::Engine& engine
   if (const auto* recipe = dynamic_cast<const Zorvik::LevelRecipe*>(&asset)) LevelRecipeCheck(*recipe, engine).Run();
 }
 
-// Every picture a built scene names, in its images and its step bar's group pictures, must be
-// a PNG the game can read: the window would stop at the first one it cannot.
+// Every picture a built scene names, in its images, its step bar's group pictures and its
+// scenery sets' icons, must be a PNG the game can read: the window would stop at the first
+// one it cannot.
 void CheckPictures(const platform::Scene& scene, const std::string& file, platform::PictureLibrary& pictures) {
   const auto check = [&](const platform::GameObject& object, const std::string& name) {
     try {
@@ -133,6 +135,9 @@ void CheckPictures(const platform::Scene& scene, const std::string& file, platfo
   }
   for (const auto* bar : scene.FindObjectsOfType<Zorvik::Quillop::EnvironmentStepBar>(true)) {
     for (const std::string& icon : bar->icons) check(bar->GetGameObject(), icon);
+  }
+  for (const auto* scenarios : scene.FindObjectsOfType<Zorvik::ScenarioManager>(true)) {
+    for (const auto& set : scenarios->scenarioSets) check(scenarios->GetGameObject(), set.icon);
   }
 }
 

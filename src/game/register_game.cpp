@@ -9,6 +9,7 @@
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
 #include "game/runner/runner_player.h"
+#include "game/runner/scenario_progress_view.h"
 #include "game/settings/settings_toggle.h"
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
@@ -37,6 +38,11 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
   RegisterComponent<ResponseSpeechBubble>(registry).Field("speechText", &ResponseSpeechBubble::speechText);
   RegisterComponent<JokeResponseButton>(registry).Field("textButton", &JokeResponseButton::textButton);
   RegisterComponent<RunnerPlayer>(registry).Inherits<GenericPlayer>(registry);
+  RegisterComponent<ScenarioProgressView>(registry)
+      .Field("currentIcon", &ScenarioProgressView::currentIcon)
+      .Field("nextIcon", &ScenarioProgressView::nextIcon)
+      .Field("progress", &ScenarioProgressView::progress)
+      .Method<&ScenarioProgressView::Show>("Show");
   RegisterComponent<JokeDisplay>(registry)
       .Field("questionSpeechBubble", &JokeDisplay::questionSpeechBubble)
       .Field("hecklerQuestionSpeechBubble", &JokeDisplay::hecklerQuestionSpeechBubble)

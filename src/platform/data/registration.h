@@ -64,10 +64,15 @@ class TypeBinder {
         if (fixed) context.Fail("this method takes no argument");
         return [object](const void*) { std::invoke(Function, *object); };
       } else {
-        if (fixed) {
-          Argument value{};
-          ReadValue(*fixed, value, context);
-          return [object, value](const void*) { std::invoke(Function, *object, value); };
+        // An event's own record (fields fixed at creation) comes only from its list.
+        if constexpr (std::is_default_constructible_v<Argument> && std::is_copy_assignable_v<Argument>) {
+          if (fixed) {
+            Argument value{};
+            ReadValue(*fixed, value, context);
+            return [object, value](const void*) { std::invoke(Function, *object, value); };
+          }
+        } else {
+          if (fixed) context.Fail("this method's argument cannot be given in data; its list passes its own");
         }
         return [object](const void* argument) {
           std::invoke(Function, *object, *static_cast<const Argument*>(argument));
