@@ -1,5 +1,7 @@
 #include "platform/backends/flite/flite_voice_library.h"
 
+#include <dlfcn.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -8,23 +10,25 @@
 // Unlike flite.h, Flite's clustergen header declares its functions without C linkage.
 extern "C" {
 #include "cst_cg.h"
-
-cst_voice* register_cmu_us_slt(const char* voxdir);
-cst_voice* register_cmu_us_kal(const char* voxdir);
-cst_voice* register_cmu_us_awb(const char* voxdir);
-cst_voice* register_cmu_us_rms(const char* voxdir);
 }
 
 namespace platform {
 
 namespace {
 
+using RegisterVoice = cst_voice* (*)(const char* voxdir);
+
+// Each voice is its own shared library, loaded here, on the thread that loads the voices,
+// rather than when the game starts: their data tables take a good part of the start-up's
+// relocations. They stay loaded for the run, as the voices they make point into them.
 cst_voice* Register(const std::string& name) {
-  if (name == "slt") return register_cmu_us_slt(nullptr);
-  if (name == "kal") return register_cmu_us_kal(nullptr);
-  if (name == "awb") return register_cmu_us_awb(nullptr);
-  if (name == "rms") return register_cmu_us_rms(nullptr);
-  return nullptr;
+  const std::string library = "libflite_cmu_us_" + name + ".so.1";
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) throw std::runtime_error("cannot load Flite's voice '" + name + "': " + dlerror());
+  const std::string function = "register_cmu_us_" + name;
+  auto reg = reinterpret_cast<RegisterVoice>(dlsym(handle, function.c_str()));
+  if (!reg) throw std::runtime_error(library + " has no " + function);
+  return reg(nullptr);
 }
 
 FliteVoice Load(const Voice& voice) {
