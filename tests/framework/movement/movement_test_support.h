@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "support/scene_building.h"
 #include "support/test_engine.h"
 
 namespace movement_testing {
@@ -37,19 +38,12 @@ class MovementTest : public ::testing::Test {
   void SetUp() override { scene = &engine.LoadScene("runner", R"({"name": "runner", "objects": []})"); }
 
   platform::GameObject& Object(const std::string& name, platform::Vec3 position = {}) {
-    platform::GameObject& object = scene->CreateObject(name);
-    object.GetTransform().SetPosition(position);
-    return object;
+    return testing_support::PlaceObject(*scene, name, position);
   }
 
-  // Adds a component set up before it joins the scene (so before its Awake).
   template <class T, class Setup>
   T& Add(platform::GameObject& object, Setup&& setup) {
-    auto component = std::make_unique<T>();
-    setup(*component);
-    T& ref = *component;
-    object.AddComponent(std::move(component));
-    return ref;
+    return testing_support::AddComponent<T>(object, std::forward<Setup>(setup));
   }
   template <class T>
   T& Add(platform::GameObject& object) {

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "support/scene_building.h"
 #include "support/test_engine.h"
 
 namespace platform::test {
@@ -42,19 +43,12 @@ class ScenePhysicsTest : public ::testing::Test {
   }
 
   GameObject& Object(const std::string& name, Vec3 position) {
-    GameObject& object = scene->CreateObject(name);
-    object.GetTransform().SetPosition(position);
-    return object;
+    return testing_support::PlaceObject(*scene, name, position);
   }
 
-  // Adds a component set up before it joins the scene, so its body is made with its fields.
   template <class T, class Setup>
   T& Add(GameObject& object, Setup&& setup) {
-    auto component = std::make_unique<T>();
-    setup(*component);
-    T& ref = *component;
-    object.AddComponent(std::move(component));
-    return ref;
+    return testing_support::AddComponent<T>(object, std::forward<Setup>(setup));
   }
   template <class T>
   T& Add(GameObject& object) {
