@@ -10,10 +10,9 @@ namespace quillop::app {
 
 namespace {
 
-bool Speakable(char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  return std::string_view(" .,!?';:-").find(c) != std::string_view::npos;
-}
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool Speakable(char c) { return IsAsciiLetter(c) || std::string_view(" .,!?';:-").find(c) != std::string_view::npos; }
 
 // What is wrong with a text the voice is to say, or nothing.
 std::string Unspeakable(const std::string& text) {
@@ -33,9 +32,10 @@ std::string Unspeakable(const std::string& text) {
 std::string Normalised(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (letter || (c >= 'A' && c <= 'Z')) {
-      out += letter ? c : static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c - 'A' + 'a');
+    } else if (IsAsciiLetter(c) || (c >= '0' && c <= '9')) {
+      out += c;
     } else if (!out.empty() && out.back() != ' ') {
       out += ' ';
     }

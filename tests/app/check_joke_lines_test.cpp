@@ -40,9 +40,10 @@ Checked Check(const std::string& text, int recordsPerLine) {
   return checked;
 }
 
+// Carriage returns end the lines as a file saved on another system would.
 TEST(CheckJokeLines, PlainWordsAndEveryPunctuationTheVoiceReadsPass) {
-  const auto checked = Check("setup\tpunchline\twrong\n"
-                             "I tried yoga: it was hard; my knees said no.\t Well - I'm bendy now! \tAm I? Yes.\n"
+  const auto checked = Check("setup\tpunchline\twrong\r\n"
+                             "I tried yoga: it was hard; my knees said no.\t Well - I'm bendy now! \tAm I? Yes.\r\n"
                              "A second set-up.\tA second answer.\tA third answer.",
                              1);
   EXPECT_EQ(checked.error, "");
