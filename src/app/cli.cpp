@@ -270,7 +270,6 @@ int ReadCommandLine(int argc, char** argv, Then then, std::ostream& out, std::os
   try {
     RefuseEmptyArguments(argc, argv);
     cli.parse(argc, argv);
-    RefuseEmptyValues(cli);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e, out, err) == 0 ? kDone : kBadUsage;
   } catch (const UsageError& e) {

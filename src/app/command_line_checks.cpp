@@ -23,16 +23,6 @@ bool ParseWhole(std::string_view text, T& value) {
   return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-void RefuseEmptyValuesOf(const CLI::App& app) {
-  for (const CLI::Option* option : app.get_options()) {
-    if (option->get_type_size_max() == 0) continue;  // a flag
-    for (const std::string& result : option->results()) {
-      if (result.empty()) throw UsageError(option->get_name() + " needs a value, not empty text");
-    }
-  }
-  for (const CLI::App* command : app.get_subcommands()) RefuseEmptyValuesOf(*command);
-}
-
 fs::path Resolved(const fs::path& path) {
   std::error_code ec;
   fs::path absolute = fs::absolute(path, ec);
@@ -59,13 +49,16 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 
 void RefuseEmptyArguments(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '\0') {
+    const std::string_view arg = argv[i];
+    if (arg.empty()) {
       throw UsageError("argument " + std::to_string(i) + " is empty: give each option a value, or leave it out");
+    }
+    // CLI11 reads "--option=" as "--option" and takes the next argument for its value.
+    if (arg.starts_with("--") && arg.find('=') == arg.size() - 1) {
+      throw UsageError(std::string(arg.substr(0, arg.size() - 1)) + " is given an empty value: give it one, or leave it out");
     }
   }
 }
-
-void RefuseEmptyValues(const CLI::App& app) { RefuseEmptyValuesOf(app); }
 
 CLI::Validator WholeNumberFrom(int least) {
   const std::string range = std::to_string(least) + " to " + std::to_string(std::numeric_limits<int>::max());

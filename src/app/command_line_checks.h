@@ -10,10 +10,9 @@ namespace quillop::app {
 // Checks of the command line that its parser does not make. Each throws UsageError with one
 // line that names the option.
 
-// An empty argument ("") is refused before parsing: it names nothing the game could use.
+// An empty argument ("") and an option given an empty value ("--data-dir=") are refused before
+// parsing: they name nothing the game could use.
 void RefuseEmptyArguments(int argc, const char* const* argv);
-// An option given an empty value (--data-dir=) is refused, in every command that was used.
-void RefuseEmptyValues(const CLI::App& app);
 
 // Validators for options whose numbers CLI11 would wrap, round or describe by a range of
 // hundreds of digits: a whole number from `least` to the int's largest, the 64-bit unsigned
