@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 ASAN_BUILD ?= build-asan
 ASAN_OPT := -O1 -gline-tables-only -DNDEBUG
 FUZZ_SECONDS ?= 60
-FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture
+FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_command_line
 # Leaks and undefined behaviour fail a test rather than scroll past.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
