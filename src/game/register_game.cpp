@@ -67,7 +67,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Method<&CrowdPerson::Idle>("Idle")
       .Method<&CrowdPerson::Laugh>("Laugh")
       .Method<&CrowdPerson::Booing>("Booing")
-      .Method<&CrowdPerson::Heckle>("Heckle");
+      .Method<&CrowdPerson::Heckle>("Heckle")
+      .Method<&CrowdPerson::Settle>("Settle");
   RegisterComponent<Player>(registry);
 
   RegisterComponent<JokeLevelManager>(registry)

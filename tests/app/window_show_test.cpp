@@ -142,9 +142,13 @@ class WindowShow : public ::testing::Test {
 // One level played by the right-answering bot in a window, with a screenshot every 0.2 s of
 // the clock; the play log tells which moment each shows. With --fixed-step each frame is
 // 1/60 s however long it takes to draw, so on a busy machine the shots still fall at the same
-// moments of the show, the half second a heckle waits for its answer included.
+// moments of the show, the half second a heckle waits for its answer included. The sound is
+// off in the settings, so no item waits for its lines to be said and the show is short.
 TEST_F(WindowShow, TheScreenshotsShowTheStartWindowTheJokeTheHecklerAndTheStarsWon) {
   const auto log = data.Path() / "play.jsonl";
+  ASSERT_EQ(testing_support::RunQuillop({"prefs", "set", "_MUTED_", "1", "--data-dir", (data.Path() / "data").string()})
+                .exitCode,
+            0);
   std::vector<std::string> args = {"play", "--window", "--bot", "right", "--levels", "1", "--seed", "11",
                                    "--data-dir", (data.Path() / "data").string(), "--log", log.string(),
                                    "--fixed-step", "--tts", "null"};
@@ -215,7 +219,9 @@ TEST_F(WindowShow, TheScreenshotsShowTheStartWindowTheJokeTheHecklerAndTheStarsW
     }
     EXPECT_TRUE(placed) << "the bubble at x " << drawn->x0 << ".." << drawn->x1 << ", y " << drawn->y0 << ".."
                         << drawn->y1 << " is over no one who may heckle";
-    EXPECT_LT(CountOf(p, question, white, true), kFewWhite) << "the comedian's bubble is hidden";
+    // The heckler stands lit under the spotlight, some of it in the bubble's place.
+    const int area = (question.x1 - question.x0) * (question.y1 - question.y0);
+    EXPECT_LT(CountOf(p, question, white, true), area / 50) << "the comedian's bubble is hidden";
   }
 
   const Shot* win = nullptr;

@@ -57,6 +57,7 @@ void JokeLevelManager::Awake() {
   jokeDisplay->onCorrectAnswer.AddListener<&JokeLevelManager::OnCorrectAnswer>(*this);
   jokeDisplay->onWrongAnswer.AddListener<&JokeLevelManager::OnWrongAnswer>(*this);
   jokeDisplay->OnPickAnswer.Subscribe<&JokeLevelManager::OnPickAnswer>(*this);
+  platform::Engine::Current().Speech().onUtteranceFinished.Subscribe<&JokeLevelManager::OnUtteranceFinished>(*this);
 
   crowd = GetScene().FindObjectsOfType<CrowdPerson>();
   std::vector<CrowdPerson*> candidates;
@@ -76,6 +77,10 @@ void JokeLevelManager::Start() {
   } else {
     speech.onVoicesReady.AddListener<&JokeLevelManager::OnVoicesReady>(*this);
   }
+}
+
+void JokeLevelManager::OnDestroy() {
+  platform::Engine::Current().Speech().onUtteranceFinished.Unsubscribe<&JokeLevelManager::OnUtteranceFinished>(*this);
 }
 
 void JokeLevelManager::OnVoicesReady() {
@@ -117,17 +122,36 @@ void JokeLevelManager::NextJoke() {
   }
 }
 
-void JokeLevelManager::Speak(const std::string& text) {
-  if (userConfigService->IsMuted() || !playerVoice) return;
+platform::UtteranceId JokeLevelManager::Speak(const std::string& text) {
+  if (userConfigService->IsMuted() || !playerVoice) return platform::kNoUtterance;
   platform::Engine& engine = platform::Engine::Current();
   if (platform::PlayLog& log = engine.Log(); log.Enabled()) {
     log.Write("speak", {{"who", GetGameObject().Name()}, {"voice", playerVoice->name}, {"text", text}});
   }
-  engine.Speech().Speak(text, *playerVoice, 1, 1, 1);
+  return engine.Speech().Speak(text, *playerVoice, 1, 1, 1);
 }
 
 void JokeLevelManager::OnPickAnswer(int index, const Joke& joke) {
-  Speak(joke.Responses.at(static_cast<std::size_t>(index)));
+  pickedAnswer_ = Speak(joke.Responses.at(static_cast<std::size_t>(index)));
+}
+
+// Lines queue behind each other: dealing the next item while the answer (or the set-up
+// before it) is still being said would leave the voice behind the screen. So the delay
+// starts when the answer has been heard; a muted show has nothing to wait for.
+void JokeLevelManager::AfterTheAnswerIsHeard() {
+  if (pickedAnswer_ == platform::kNoUtterance) {
+    ScheduleNextJoke();
+  } else {
+    waitingForAnswer_ = true;
+  }
+}
+
+void JokeLevelManager::OnUtteranceFinished(platform::UtteranceId id, platform::UtteranceEnd) {
+  if (!waitingForAnswer_ || id != pickedAnswer_) return;
+  waitingForAnswer_ = false;
+  pickedAnswer_ = platform::kNoUtterance;
+  if (platform::PlayLog& log = platform::Engine::Current().Log(); log.Enabled()) log.Write("heard");
+  ScheduleNextJoke();
 }
 
 void JokeLevelManager::ScheduleNextJoke() {
@@ -139,12 +163,12 @@ void JokeLevelManager::ScheduleNextJoke() {
 }
 
 void JokeLevelManager::OnCorrectAnswer() {
-  ScheduleNextJoke();
+  AfterTheAnswerIsHeard();
   onCorrect.Invoke();
 }
 
 void JokeLevelManager::OnWrongAnswer() {
-  ScheduleNextJoke();
+  AfterTheAnswerIsHeard();
   jokesService->Next();
   onWrong.Invoke();
 }

@@ -8,6 +8,7 @@
 #include "game/jokes/joke.h"
 #include "platform/scene/component.h"
 #include "platform/scene/listener_list.h"
+#include "platform/tts/utterance.h"
 #include "platform/tts/voice.h"
 
 namespace Zorvik {
@@ -54,18 +55,25 @@ class JokeLevelManager : public platform::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void OnVoicesReady();
   void ChooseVoiceAndGetReady();
   void OnChangeGameState(GameState state);
   void NextJoke();
-  void Speak(const std::string& text);
+  platform::UtteranceId Speak(const std::string& text);
   void OnPickAnswer(int index, const Joke& joke);
   void OnCorrectAnswer();
   void OnWrongAnswer();
   void Complete();
   void ScheduleNextJoke();
+  void AfterTheAnswerIsHeard();
+  void OnUtteranceFinished(platform::UtteranceId id, platform::UtteranceEnd end);
+
+  // The picked answer being spoken; the next item waits until it has been heard.
+  platform::UtteranceId pickedAnswer_ = platform::kNoUtterance;
+  bool waitingForAnswer_ = false;
 };
 
 }  // namespace Zorvik::Quillop

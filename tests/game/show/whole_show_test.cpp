@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/player_services.h"
+#include "game/crowd/crowd_person.h"
+#include "game/show/joke_level_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "game/display/joke_display.h"
 #include "game/display/joke_response_button.h"
 #include "game/jokes/joke_service.h"
@@ -94,6 +98,76 @@ TEST_F(WholeShow, MutedShowsSpeakNothingAndRunTheSame) {
   Play("RRRR");
   EXPECT_EQ(Coins(), 150);
   EXPECT_FALSE(stage.Engine().Engine().Speech().IsSpeaking());
+}
+
+// The quickest player picks the moment the buttons take a press, long before the set-up
+// has been said; the next item still comes only when the answer has been heard, so no line
+// is left waiting behind another when a new item is dealt.
+TEST_F(WholeShow, EachItemIsDealtOnlyWhenTheAnswerBeforeItHasBeenHeard) {
+  stage.Load();
+  ASSERT_TRUE(stage.RunUntil([&] { return stage.Game().GetGameState() == GameState::READY; }));
+  ASSERT_TRUE(Press("Canvas/Windows/Ready Window/Start Button"));
+  auto* display = Scene().Find("Canvas/Display")->GetComponent<JokeDisplay>();
+  platform::TextToSpeech& speech = stage.Engine().Engine().Speech();
+  std::string shown;
+  bool wasSpeaking = false;
+  int deals = 0;
+  for (int frame = 0; frame < 60 * 120 && stage.Game().GetGameState() != GameState::WIN; ++frame) {
+    auto* b = display->button1->GetGameObject().GetComponent<platform::Button>();
+    if (display->currentJoke.Ask != shown && b->IsActiveAndEnabled()) {
+      shown = display->currentJoke.Ask;
+      if (deals++ > 0) {
+        EXPECT_FALSE(wasSpeaking) << "\"" << shown << "\" was dealt while a line was still being said";
+      }
+    }
+    if (b->interactable && b->IsActiveAndEnabled()) {
+      ASSERT_TRUE(Press("Canvas/Display/Button 1"));
+    }
+    wasSpeaking = speech.IsSpeaking();
+    stage.Engine().Frames(1);
+  }
+  EXPECT_EQ(stage.Game().GetGameState(), GameState::WIN);
+  EXPECT_GE(deals, 4);
+}
+
+// The heckler is told to stand and cheer as the taunt is dealt; the crowd's reset after the
+// deal leaves it standing.
+TEST_F(WholeShow, TheHecklerStandsCheeringWhileHeckling) {
+  stage.Load();
+  ASSERT_TRUE(stage.RunUntil([&] { return stage.Game().GetGameState() == GameState::READY; }));
+  ASSERT_TRUE(Press("Canvas/Windows/Ready Window/Start Button"));
+  auto* display = Scene().Find("Canvas/Display")->GetComponent<JokeDisplay>();
+  CrowdPerson* heckler = Scene().Find("Director")->GetComponent<JokeLevelManager>()->heckler;
+  ASSERT_NE(heckler, nullptr);
+  auto* taunt = Scene().Find("Canvas/Display/Heckler Question");
+  auto pressable = [&] {
+    auto* b = display->button1->GetGameObject().GetComponent<platform::Button>();
+    return b->interactable && b->IsActiveAndEnabled();
+  };
+  while (!taunt->ActiveSelf()) {
+    ASSERT_TRUE(stage.RunUntil(pressable)) << "no heckle was dealt";
+    if (taunt->ActiveSelf()) break;
+    ASSERT_TRUE(Press("Canvas/Display/Button 1"));
+  }
+  stage.Engine().Frames(30);
+  EXPECT_EQ(heckler->animator->CurrentState()->name, "Standing Cheering");
+  const std::string idle = Scene().Find("Audience/Person 01")->GetComponent<CrowdPerson>() == heckler
+                               ? Scene().Find("Audience/Person 03")->GetComponent<CrowdPerson>()->animator->CurrentState()->name
+                               : Scene().Find("Audience/Person 01")->GetComponent<CrowdPerson>()->animator->CurrentState()->name;
+  EXPECT_EQ(idle.rfind("Idle", 0), 0u) << "the rest of the crowd is back to idle, not " << idle;
+}
+
+// On the win the comedian turns to the camera, and stays turned while the idle sway goes on.
+TEST_F(WholeShow, TheComedianStillFacesTheCameraTwoSecondsAfterTheWin) {
+  Play("RRRR");
+  stage.Engine().Frames(120);
+  const platform::Transform& comedian = Scene().Find("Stage/Comedian")->GetTransform();
+  platform::Vec3 toCamera = platform::Camera::Main()->GetTransform().Position() - comedian.Position();
+  toCamera.y = 0;
+  const platform::Vec3 facing = comedian.Rotation() * platform::Vec3::Forward();
+  const float cosine = platform::Dot(platform::Vec3{facing.x, 0, facing.z}, toCamera) /
+                       (platform::Length(platform::Vec3{facing.x, 0, facing.z}) * platform::Length(toCamera));
+  EXPECT_GT(cosine, 0.98f) << "the comedian turned back to the audience";
 }
 
 }  // namespace
