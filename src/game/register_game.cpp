@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "game/crowd/crowd_person.h"
+#include "game/display/answer_marks.h"
 #include "game/display/joke_display.h"
 #include "game/display/joke_response_button.h"
 #include "game/display/speech_bubbles.h"
@@ -37,6 +38,13 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
   RegisterComponent<QuestionSpeechBubble>(registry).Field("speechText", &QuestionSpeechBubble::speechText);
   RegisterComponent<ResponseSpeechBubble>(registry).Field("speechText", &ResponseSpeechBubble::speechText);
   RegisterComponent<JokeResponseButton>(registry).Field("textButton", &JokeResponseButton::textButton);
+  RegisterComponent<AnswerMarks>(registry)
+      .Field("jokeDisplay", &AnswerMarks::jokeDisplay)
+      .Field("tick1", &AnswerMarks::tick1)
+      .Field("tick2", &AnswerMarks::tick2)
+      .Field("cross1", &AnswerMarks::cross1)
+      .Field("cross2", &AnswerMarks::cross2)
+      .Method<&AnswerMarks::Clear>("Clear");
   RegisterComponent<RunnerPlayer>(registry).Inherits<GenericPlayer>(registry);
   RegisterComponent<ScenarioProgressView>(registry)
       .Field("currentIcon", &ScenarioProgressView::currentIcon)

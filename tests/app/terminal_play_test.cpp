@@ -35,9 +35,13 @@ int CoinsShown(const ScreenModel& screen) {
   return at == std::string::npos ? -1 : std::atoi(top.c_str() + at + 7);
 }
 
-// The game in a pseudo-terminal, from a fresh data folder, with its play log.
+// The game in a pseudo-terminal, from a fresh data folder, with its play log. The show's
+// sound is off in the settings, so no item waits for its lines to be said.
 class TerminalPlay : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_EQ(RunQuillop({"prefs", "set", "_MUTED_", "1", "--data-dir", data.Path().string()}).exitCode, 0);
+  }
   std::vector<std::string> Args(std::vector<std::string> extra) const {
     std::vector<std::string> args = {"play", "--tui", "--seed", "11", "--data-dir", data.Path().string(),
                                      "--log", log.string()};
@@ -106,7 +110,7 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
   for (const auto& pick : picks) EXPECT_TRUE(pick["right"]) << pick;
 
   ASSERT_TRUE(game.WaitForText("3/3 stars", kTimeout)) << game.Screen().Text();
-  ASSERT_TRUE(game.WaitForText("[Enter] 150", kTimeout)) << game.Screen().Text();
+  ASSERT_TRUE(game.WaitForText("[Enter] Claim 150", kTimeout)) << game.Screen().Text();
   game.Send("\r");
   ASSERT_TRUE(game.WaitFor([](const ScreenModel& s) { return CoinsShown(s) > 0; }, kTimeout)) << game.Screen().Text();
   const int shown = CoinsShown(game.Screen());
@@ -123,7 +127,7 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
 TEST_F(TerminalPlay, TheBotPlaysAtNormalSpeedAndStopsAfterItsLevels) {
   PtySession game(QUILLOP_EXE, Args({"--bot", "wrong", "--levels", "1"}));
   ASSERT_TRUE(game.WaitForText("[2] ", kTimeout)) << game.Screen().Text();
-  ASSERT_TRUE(game.WaitForText("Standing ovation!", 60)) << game.Screen().Text();
+  ASSERT_TRUE(game.WaitForText("Tough crowd", 60)) << game.Screen().Text();
   EXPECT_TRUE(game.Screen().Contains("1/3 stars")) << game.Screen().Text();
   ASSERT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
   ExpectRestored(game);

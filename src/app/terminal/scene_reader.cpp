@@ -47,6 +47,17 @@ bool Lit(const platform::RectTransform* marker) {
   return false;
 }
 
+// A control's words, its labels in scene order one space apart ("Claim 150"); its pictures
+// say nothing here.
+void AppendLabel(const platform::GameObject& object, std::string& into) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const platform::Text* text = Shown(object.GetComponent<platform::Text>()); text && !text->text.empty()) {
+    if (!into.empty()) into += ' ';
+    into += text->text;
+  }
+  for (const auto& child : object.Children()) AppendLabel(*child, into);
+}
+
 float Share(const platform::Slider& slider, float value) {
   const float range = slider.maxValue - slider.minValue;
   return range > 0 ? (value - slider.minValue) / range : 0.0f;
@@ -134,7 +145,7 @@ void SceneReader::CollectTexts(const platform::GameObject& object, const platfor
   if (!object.ActiveInHierarchy()) return;
   if (&object == control) {
     show.hasControl = true;
-    if (const auto* text = object.GetComponentInChildren<platform::Text>()) show.control.assign(text->text);
+    AppendLabel(object, show.control);
     return;
   }
   // Other buttons (the settings toggles) have no key: their labels would only mislead.

@@ -55,6 +55,7 @@ struct MeterCase {
   float value;
   int coins;
   const char* lit;  // star markers lit on the bar, by number
+  const char* headline;  // the win window's line for the stars
 };
 
 class ShowResults : public WholeShow, public ::testing::WithParamInterface<MeterCase> {};
@@ -69,12 +70,18 @@ TEST_P(ShowResults, TheMeterAwardsStarsAndCoins) {
     if (Scene().Find(std::string("Canvas/Laugh Bar/Star ") + n + "/Lit")->ActiveSelf()) lit += n;
   }
   EXPECT_EQ(lit, c.lit);
+  for (const char* headline : {"One Star", "Two Stars", "Three Stars"}) {
+    EXPECT_EQ(Scene().Find(std::string("Canvas/Windows/Win Window/Banner/") + headline)->ActiveSelf(),
+              std::string(headline) == c.headline)
+        << headline;
+  }
   EXPECT_EQ(Store().GetInt("LEVEL", 0), 2) << "the win advanced the level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ShowResults,
-                         ::testing::Values(MeterCase{"RRRR", 1.0f, 150, "123"}, MeterCase{"WWWW", 0.5f, 50, "1"},
-                                           MeterCase{"RRWW", 0.75f, 100, "12"}),
+                         ::testing::Values(MeterCase{"RRRR", 1.0f, 150, "123", "Three Stars"},
+                                           MeterCase{"WWWW", 0.5f, 50, "1", "One Star"},
+                                           MeterCase{"RRWW", 0.75f, 100, "12", "Two Stars"}),
                          [](const auto& info) { return std::string(info.param.pattern); });
 
 TEST_F(WholeShow, CursorsMoveOnlyAtTheWinAndAWrongJokeSkipsAPunchline) {
@@ -128,6 +135,34 @@ TEST_F(WholeShow, EachItemIsDealtOnlyWhenTheAnswerBeforeItHasBeenHeard) {
   }
   EXPECT_EQ(stage.Game().GetGameState(), GameState::WIN);
   EXPECT_GE(deals, 4);
+}
+
+// After a wrong pick both answers stay on screen, blocked: the right one ticked, the pick
+// crossed; the next deal clears the marks and opens the buttons again.
+TEST_F(WholeShow, AWrongPickShowsTheRightAnswerMarkedOnItsBlockedButton) {
+  stage.Load();
+  ASSERT_TRUE(stage.RunUntil([&] { return stage.Game().GetGameState() == GameState::READY; }));
+  ASSERT_TRUE(Press("Canvas/Windows/Ready Window/Start Button"));
+  auto* display = Scene().Find("Canvas/Display")->GetComponent<JokeDisplay>();
+  auto* b1 = display->button1->GetGameObject().GetComponent<platform::Button>();
+  auto* b2 = display->button2->GetGameObject().GetComponent<platform::Button>();
+  ASSERT_TRUE(stage.RunUntil([&] { return b1->interactable && b1->IsActiveAndEnabled(); }));
+  const bool oneIsRight = display->button1->ResponseIndex() == display->currentJoke.RightResponse;
+  const std::string first = display->currentJoke.Ask;
+  ASSERT_TRUE(Press(oneIsRight ? "Canvas/Display/Button 2" : "Canvas/Display/Button 1"));
+  stage.Engine().Frames(2);
+  auto shown = [&](const char* mark) { return Scene().Find(std::string("Canvas/Display/Marks/") + mark)->ActiveSelf(); };
+  EXPECT_EQ(shown("Tick 1"), oneIsRight);
+  EXPECT_EQ(shown("Tick 2"), !oneIsRight);
+  EXPECT_EQ(shown("Cross 1"), !oneIsRight);
+  EXPECT_EQ(shown("Cross 2"), oneIsRight);
+  EXPECT_TRUE(b1->IsActiveAndEnabled() && b2->IsActiveAndEnabled()) << "both answers stay on screen";
+  EXPECT_FALSE(b1->interactable || b2->interactable) << "blocked";
+  EXPECT_TRUE(Scene().Find("Canvas/Display/Wrong Answer")->ActiveSelf());
+
+  ASSERT_TRUE(stage.RunUntil([&] { return display->currentJoke.Ask != first; }));
+  for (const char* mark : {"Tick 1", "Tick 2", "Cross 1", "Cross 2"}) EXPECT_FALSE(shown(mark)) << mark;
+  EXPECT_TRUE(b1->interactable && b2->interactable);
 }
 
 // The heckler is told to stand and cheer as the taunt is dealt; the crowd's reset after the
