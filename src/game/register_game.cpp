@@ -9,6 +9,7 @@
 #include "framework/economy/step_bar.h"
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
+#include "game/progress/venue_chooser.h"
 #include "game/runner/runner_player.h"
 #include "game/runner/scenario_progress_view.h"
 #include "game/settings/settings_toggle.h"
@@ -106,6 +107,13 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("iconContainer", &EnvironmentStepBar::iconContainer)
       .Field("icons", &EnvironmentStepBar::icons)
       .Method<&EnvironmentStepBar::Active>("Active");
+  RegisterComponent<VenueChooser>(registry)
+      .Field("levelsPerVenue", &VenueChooser::levelsPerVenue)
+      .Field("venues", &VenueChooser::venues)
+      .Field("names", &VenueChooser::names)
+      .Field("audienceSizes", &VenueChooser::audienceSizes)
+      .Field("audience", &VenueChooser::audience)
+      .Field("venueLine", &VenueChooser::venueLine);
   RegisterComponent<SettingsToggle>(registry)
       .Field("setting", &SettingsToggle::setting)
       .Field("onButton", &SettingsToggle::onButton)

@@ -309,4 +309,38 @@ TEST_F(WindowShow, TheScreenshotsShowTheStartWindowTheJokeTheFeedbackTheHecklerA
   }
 }
 
+// The start window of the first level and of the arena's: the stage is dressed otherwise
+// (curtains, walls, lights, a fuller house) and the venue is named under the title.
+TEST_F(WindowShow, EachGroupOfLevelsPlaysInItsOwnVenue) {
+  std::vector<Picture> pictures;
+  for (const char* level : {"1", "26"}) {
+    const auto dir = (data.Path() / level).string();
+    ASSERT_EQ(testing_support::RunQuillop({"prefs", "set", "LEVEL", level, "--data-dir", dir}).exitCode, 0);
+    const auto shot = (data.Path() / (std::string(level) + ".png")).string();
+    const auto run = testing_support::RunQuillop(
+        {"play", "--window", "--frames", "1", "--tts", "null", "--data-dir", dir, "--screenshot", shot, "--at", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    pictures.push_back(ReadPng(shot));
+  }
+  Stage stage;
+  const Box line = stage.BoxOf("Canvas/Windows/Ready Window/Venue");
+  EXPECT_GT(CountOf(pictures[0], line, Hex("#ffd23f"), true), 100) << "the venue is named";
+  EXPECT_GT(Differing(pictures[0], pictures[1], line), 200) << "another venue, another name";
+  // The stage behind the start window, from the curtains' edges to the back wall.
+  const Box hall{0, 250, kWidth, 620};
+  const int area = (hall.x1 - hall.x0) * (hall.y1 - hall.y0);
+  EXPECT_GT(Differing(pictures[0], pictures[1], hall), area / 3) << "the arena looks like the open mic";
+  // The open mic has no curtains; the arena's are violet, at the stage's right edge.
+  const Box curtain{kWidth - 24, 300, kWidth, 560};
+  const auto violet = [](const Picture& p, const Box& b) {
+    int n = 0;
+    for (int y = b.y0; y < b.y1; ++y) {
+      for (int x = b.x0; x < b.x1; ++x) n += p.At(x, y).b > p.At(x, y).g + 40 && p.At(x, y).b > 60;
+    }
+    return n;
+  };
+  EXPECT_LT(violet(pictures[0], curtain), 100);
+  EXPECT_GT(violet(pictures[1], curtain), 1500);
+}
+
 }  // namespace
