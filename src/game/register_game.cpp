@@ -16,6 +16,7 @@
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
 #include "game/show/joke_level_recipe.h"
+#include "game/show/show_pause.h"
 #include "framework/flow/game_state_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/data/registration.h"
@@ -88,7 +89,19 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("onLoad", &JokeLevelManager::onLoad)
       .Field("onCorrect", &JokeLevelManager::onCorrect)
       .Field("onWrong", &JokeLevelManager::onWrong)
-      .Field("gameStateManager", &JokeLevelManager::gameStateManager);
+      .Field("gameStateManager", &JokeLevelManager::gameStateManager)
+      .Method<&JokeLevelManager::Hold>("Hold")
+      .Method<&JokeLevelManager::GoOn>("GoOn");
+  RegisterComponent<ShowPause>(registry)
+      .Field("pauseWindow", &ShowPause::pauseWindow)
+      .Field("pauseButton", &ShowPause::pauseButton)
+      .Field("gameStateManager", &ShowPause::gameStateManager)
+      .Field("onPause", &ShowPause::onPause)
+      .Field("onResume", &ShowPause::onResume)
+      .Method<&ShowPause::Pause>("Pause")
+      .Method<&ShowPause::Resume>("Resume")
+      .Method<&ShowPause::Toggle>("Toggle")
+      .Method<&ShowPause::Quit>("Quit");
   RegisterComponent<LevelProgressionController>(registry)
       .Field("wrongIncrement", &LevelProgressionController::wrongIncrement)
       .Field("bucksPerStar", &LevelProgressionController::bucksPerStar)

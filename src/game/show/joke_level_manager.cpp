@@ -141,6 +141,7 @@ void JokeLevelManager::OnPickAnswer(int index, const Joke& joke) {
 void JokeLevelManager::AfterTheAnswerIsHeard() {
   if (pickedAnswer_ == platform::kNoUtterance) {
     ScheduleNextJoke();
+    if (holding_) nextJoke_.Pause();
   } else {
     waitingForAnswer_ = true;
   }
@@ -151,15 +152,34 @@ void JokeLevelManager::OnUtteranceFinished(platform::UtteranceId id, platform::U
   waitingForAnswer_ = false;
   pickedAnswer_ = platform::kNoUtterance;
   if (platform::PlayLog& log = platform::Engine::Current().Log(); log.Enabled()) log.Write("heard");
-  ScheduleNextJoke();
+  if (holding_) {
+    heardWhileHolding_ = true;
+  } else {
+    ScheduleNextJoke();
+  }
+}
+
+void JokeLevelManager::Hold() {
+  holding_ = true;
+  nextJoke_.Pause();
+}
+
+void JokeLevelManager::GoOn() {
+  if (!holding_) return;
+  holding_ = false;
+  nextJoke_.Play();
+  if (heardWhileHolding_) {
+    heardWhileHolding_ = false;
+    ScheduleNextJoke();
+  }
 }
 
 void JokeLevelManager::ScheduleNextJoke() {
   // Real time: the pause holds whatever the game's time scale is.
-  platform::Engine::Current()
-      .Tweens()
-      .DelayedCall(nextJokeDelay, platform::Delegate<void()>::Bind<&JokeLevelManager::NextJoke>(*this), true)
-      .SetTarget(*this);
+  nextJoke_ = platform::Engine::Current()
+                  .Tweens()
+                  .DelayedCall(nextJokeDelay, platform::Delegate<void()>::Bind<&JokeLevelManager::NextJoke>(*this), true)
+                  .SetTarget(*this);
 }
 
 void JokeLevelManager::OnCorrectAnswer() {

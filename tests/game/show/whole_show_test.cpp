@@ -3,6 +3,7 @@
 #include "framework/data/player_services.h"
 #include "game/crowd/crowd_person.h"
 #include "game/show/joke_level_manager.h"
+#include "game/show/show_pause.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "game/display/joke_display.h"
@@ -163,6 +164,31 @@ TEST_F(WholeShow, AWrongPickShowsTheRightAnswerMarkedOnItsBlockedButton) {
   ASSERT_TRUE(stage.RunUntil([&] { return display->currentJoke.Ask != first; }));
   for (const char* mark : {"Tick 1", "Tick 2", "Cross 1", "Cross 2"}) EXPECT_FALSE(shown(mark)) << mark;
   EXPECT_TRUE(b1->interactable && b2->interactable);
+}
+
+// A pause holds what runs on real time: the wait for the answer to be heard and the pause
+// after it. Paused right after a pick, the next item does not come however long the pause
+// lasts, and comes as it would have once the show goes on.
+TEST_F(WholeShow, APauseHoldsTheWaitForTheAnswerAndTheDelayAfterIt) {
+  stage.Load();
+  ASSERT_TRUE(stage.RunUntil([&] { return stage.Game().GetGameState() == GameState::READY; }));
+  ASSERT_TRUE(Press("Canvas/Windows/Ready Window/Start Button"));
+  auto* display = Scene().Find("Canvas/Display")->GetComponent<JokeDisplay>();
+  auto* pause = Scene().Find("Pause")->GetComponent<ShowPause>();
+  auto* b1 = display->button1->GetGameObject().GetComponent<platform::Button>();
+  ASSERT_TRUE(stage.RunUntil([&] { return b1->interactable && b1->IsActiveAndEnabled(); }));
+  const std::string first = display->currentJoke.Ask;
+  ASSERT_TRUE(Press("Canvas/Display/Button 1"));
+  pause->Pause();
+  ASSERT_TRUE(pause->IsPaused());
+  stage.Engine().Frames(60 * 30);
+  EXPECT_EQ(display->currentJoke.Ask, first) << "the next item came while paused";
+  EXPECT_FALSE(stage.Engine().Engine().Speech().IsSpeaking()) << "the lines were said meanwhile";
+  pause->Resume();
+  EXPECT_EQ(stage.Engine().Engine().GetClock().TimeScale(), 1.0f);
+  int frames = 0;
+  ASSERT_TRUE(stage.RunUntil([&] { return ++frames, display->currentJoke.Ask != first; }));
+  EXPECT_NEAR(frames / 60.0, 2.0, 0.1) << "the delay after the answer runs in full after the pause";
 }
 
 // The heckler is told to stand and cheer as the taunt is dealt; the crowd's reset after the
