@@ -72,7 +72,7 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
   ASSERT_TRUE(game.WaitForText("[Enter] Start the show", kTimeout)) << game.Screen().Text();
   EXPECT_TRUE(game.Screen().Contains("Level 1")) << game.Screen().Text();
   EXPECT_EQ(CoinsShown(game.Screen()), 0) << game.Screen().Text();
-  EXPECT_EQ(game.Screen().Row(23), "1/2 answer  Enter start/claim  M mute  Esc quit");
+  EXPECT_EQ(game.Screen().Row(23), "1/2 answer  Enter start/claim  P pause  M mute  Esc quit");
   game.Send("m");
   ASSERT_TRUE(game.WaitForText("Level 1  (muted)", kTimeout)) << game.Screen().Text();
   game.Send("M");
@@ -194,5 +194,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"log_on_the_screen", {"--log", "-"}, 2, "give --log a file"},
                       RefusalCase{"bad_bot", {"--bot", "RX"}, 2, "--bot takes right, wrong, random"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A narrow terminal shows each answer whole, wrapped; one too small asks for more room, and
+// the show comes back when it is made larger.
+TEST_F(TerminalPlay, ANarrowTerminalWrapsTheAnswersAndATinyOneAsksForMoreRoom) {
+  PtySession game(QUILLOP_EXE, Args({}), 16, 34);
+  ASSERT_TRUE(game.WaitForText("[Enter] Start", kTimeout)) << game.Screen().Text();
+  game.Send("\r");
+  ASSERT_TRUE(game.WaitForText("[2] ", kTimeout)) << game.Screen().Text();
+  const auto item = Events(log, "item").at(0);
+  for (const auto& response : item["responses"]) {
+    // The last words of each answer are on screen: nothing is cut.
+    const std::string text = response;
+    const std::string tail = text.substr(text.rfind(' ', text.size() - 2) + 1);
+    EXPECT_TRUE(game.Screen().Contains(tail)) << tail << "\n" << game.Screen().Text();
+  }
+  game.Resize(9, 34);
+  ASSERT_TRUE(game.WaitForText("Please make the terminal larger", kTimeout)) << game.Screen().Text();
+  EXPECT_FALSE(game.Screen().Contains("[1] ")) << game.Screen().Text();
+  game.Resize(24, 80);
+  ASSERT_TRUE(game.WaitForText("[1] ", kTimeout)) << game.Screen().Text();
+  game.Send("\x1b");
+  ASSERT_TRUE(game.WaitForText("Paused.", kTimeout)) << "the first Esc pauses the show:\n" << game.Screen().Text();
+  EXPECT_FALSE(game.Screen().Contains("[1] ")) << game.Screen().Text();
+  game.Send("\x1b");
+  EXPECT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
+}
 
 }  // namespace

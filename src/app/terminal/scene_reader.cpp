@@ -9,6 +9,7 @@
 #include "game/display/speech_bubbles.h"
 #include "game/meter/laugh_bar.h"
 #include "game/meter/level_progression_controller.h"
+#include "game/show/show_pause.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
@@ -130,6 +131,7 @@ void SceneReader::ReadWindow(const SceneControls& controls, ShowSnapshot& show) 
   const platform::GameObject* controlObject = control ? &control->GetGameObject() : nullptr;
   show.hasControl = false;
   show.control.clear();
+  show.paused = controls.Pause() && controls.Pause()->IsPaused();
   std::size_t count = 0;
   const Zorvik::GameState state = controls.State();
   for (const auto& ref : windows_) {
