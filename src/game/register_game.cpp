@@ -10,6 +10,7 @@
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
 #include "game/progress/venue_chooser.h"
+#include "game/runner/run_reward_view.h"
 #include "game/runner/runner_player.h"
 #include "game/runner/scenario_progress_view.h"
 #include "game/settings/settings_toggle.h"
@@ -48,6 +49,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("cross2", &AnswerMarks::cross2)
       .Method<&AnswerMarks::Clear>("Clear");
   RegisterComponent<RunnerPlayer>(registry).Inherits<GenericPlayer>(registry);
+  RegisterComponent<RunRewardView>(registry)
+      .Field("coinsText", &RunRewardView::coinsText)
+      .Field("madeText", &RunRewardView::madeText);
   RegisterComponent<ScenarioProgressView>(registry)
       .Field("currentIcon", &ScenarioProgressView::currentIcon)
       .Field("nextIcon", &ScenarioProgressView::nextIcon)
