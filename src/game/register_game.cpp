@@ -10,6 +10,7 @@
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
 #include "game/progress/venue_chooser.h"
+#include "game/runner/gate_labels.h"
 #include "game/runner/run_reward_view.h"
 #include "game/runner/runner_player.h"
 #include "game/runner/scenario_progress_view.h"
@@ -49,6 +50,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("cross2", &AnswerMarks::cross2)
       .Method<&AnswerMarks::Clear>("Clear");
   RegisterComponent<RunnerPlayer>(registry).Inherits<GenericPlayer>(registry);
+  RegisterComponent<GateLabels>(registry)
+      .Field("labels", &GateLabels::labels)
+      .Field("canvas", &GateLabels::canvas)
+      .Field("height", &GateLabels::height);
   RegisterComponent<RunRewardView>(registry)
       .Field("coinsText", &RunRewardView::coinsText)
       .Field("madeText", &RunRewardView::madeText);
