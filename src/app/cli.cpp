@@ -143,8 +143,11 @@ int Play(PlayOptions options, const char* argv0) {
   // A player hears every line; headless records them unless asked for the real voices.
   const std::string tts = options.tts.empty() ? (options.headless ? "null" : "flite") : options.tts;
   if (tts == "flite") {
-    engineOptions.makeSpeech = [sink = sound.Speech()](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
-      return std::make_unique<platform::FliteTextToSpeech>(clock, sink, platform::SynthesisThreading::Worker);
+    // Headless frames take no real time, and the show waits for each answer to be heard:
+    // synthesis keeps in step with the frames there, on the main thread.
+    const auto threading = options.headless ? platform::SynthesisThreading::InPump : platform::SynthesisThreading::Worker;
+    engineOptions.makeSpeech = [sink = sound.Speech(), threading](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
+      return std::make_unique<platform::FliteTextToSpeech>(clock, sink, threading);
     };
   }
   if (options.tui && options.log == "-") {
