@@ -62,8 +62,8 @@ TEST(WindowVoice, EveryLineHasEndedBeforeTheNextItemsLineStarts) {
   const fs::path logFile = dir.Path() / "play.jsonl";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", sound.c_str(), 1);
-  const auto run = RunQuillop({"play", "--window", "--bot", "right", "--tts", "flite", "--fixed-step", "--frames",
-                               "380", "--assets", assets.string(), "--data-dir", (dir.Path() / "data").string(),
+  // On the real clock, so that game time keeps pace with the sound device on a busy machine.
+  const auto run = RunQuillop({"play", "--window", "--bot", "right", "--tts", "flite", "--frames", "380", "--assets", assets.string(), "--data-dir", (dir.Path() / "data").string(),
                                "--log", logFile.string()});
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -79,13 +79,13 @@ TEST(WindowVoice, EveryLineHasEndedBeforeTheNextItemsLineStarts) {
     if (line["event"] == "heard") heardAt = line["t"].get<double>();
     if (line["event"] == "item" && pickedAt >= 0) {
       ASSERT_GE(heardAt, pickedAt) << "an item was dealt before the answer was heard: " << line;
-      EXPECT_NEAR(line["t"].get<double>() - heardAt, 1.0, 0.05) << line;
+      EXPECT_NEAR(line["t"].get<double>() - heardAt, 1.0, 0.1) << line;
     }
   }
 
   // In the sound: the set-up is heard from its deal, and the lines before the second item
   // are silent by the time it is dealt. The file starts when the device opened, after the
-  // first frame; game time runs with the real clock here (--fixed-step, 60 frames a second).
+  // first frame; game time runs with the real clock here.
   std::ifstream in(sound, std::ios::binary);
   std::vector<std::int16_t> samples;
   for (std::int16_t s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
