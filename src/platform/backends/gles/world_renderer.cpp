@@ -1,0 +1,226 @@
+#include "platform/backends/gles/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/render/camera.h"
+#include "platform/render/camera_view.h"
+#include "platform/render/lighting.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mat3.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer_bounds.h"
+#include "platform/render/scene_walk.h"
+
+namespace platform {
+namespace {
+
+// Shading modes of the world shader.
+constexpr GLint kOwnColour = 0;
+constexpr GLint kLitAndFogged = 1;
+constexpr GLint kOwnColourFogged = 2;
+
+bool SeeThrough(const Material& material) {
+  return material.color.a < 1 || (material.texture != TexturePattern::NONE && material.textureColor.a < 1);
+}
+
+GLint FogModeOf(const RenderSettings& settings) {
+  if (!settings.fog) return -1;
+  switch (settings.fogMode) {
+    case FogMode::LINEAR: return 0;
+    case FogMode::EXPONENTIAL: return 1;
+    case FogMode::EXPONENTIAL_SQUARED: return 2;
+  }
+  return -1;
+}
+
+}  // namespace
+
+WorldRenderer::Uniforms::Uniforms(const ShaderProgram& p)
+    : model(p.Uniform("uModel")),
+      normalMatrix(p.Uniform("uNormalMatrix")),
+      viewProjection(p.Uniform("uViewProjection")),
+      color(p.Uniform("uColor")),
+      textureColor(p.Uniform("uTextureColor")),
+      emission(p.Uniform("uEmission")),
+      pattern(p.Uniform("uPattern")),
+      textureTransform(p.Uniform("uTextureTransform")),
+      shading(p.Uniform("uShading")),
+      ambient(p.Uniform("uAmbient")),
+      lightCount(p.Uniform("uLightCount")),
+      lightPosition(p.Uniform("uLightPosition")),
+      lightDirection(p.Uniform("uLightDirection")),
+      lightColor(p.Uniform("uLightColor")),
+      lightCone(p.Uniform("uLightCone")),
+      cameraPosition(p.Uniform("uCameraPosition")),
+      fogMode(p.Uniform("uFogMode")),
+      fogColor(p.Uniform("uFogColor")),
+      fog(p.Uniform("uFog")) {}
+
+WorldRenderer::WorldRenderer(const ShaderProgram& program) : program_(program), uniforms_(program) {}
+
+void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    throw std::invalid_argument("world renderer: the target must be at least one pixel wide and high");
+  }
+  drawnMeshes_ = 0;
+  glViewport(0, 0, width, height);
+  const Camera* camera = Camera::MainOf(scene);
+  const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  glClearColor(background.r, background.g, background.b, 1);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camera) return;
+
+  const CameraView view(camera->ParamsFor(static_cast<float>(width), static_cast<float>(height)));
+  glUseProgram(program_.Id());
+  SetFrameUniforms(scene, settings, view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+
+  translucent_.clear();
+  ForEachActive<MeshRenderer>(scene, [&](const MeshRenderer& renderer) {
+    const WorldPlacement placement = WorldPlacement::Of(renderer.GetTransform());
+    const BoundingSphere bounds = MeshBounds(renderer.mesh, placement);
+    if (!view.SphereInView(bounds.centre, bounds.radius)) return;
+    if (SeeThrough(MaterialOf(renderer))) {
+      translucent_.push_back({&renderer, view.ToCameraSpace(bounds.centre).z});
+    } else {
+      DrawMesh(renderer);
+    }
+  });
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  DrawLines(scene, view);
+
+  // Farthest first, each over what is behind it; they test against the opaque depth but
+  // leave it as it is, so one translucent object never hides another.
+  std::sort(translucent_.begin(), translucent_.end(),
+            [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
+  glDepthMask(GL_FALSE);
+  for (const Translucent& t : translucent_) DrawMesh(*t.renderer);
+  glDepthMask(GL_TRUE);
+
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  CheckGl("draw the world");
+}
+
+const Material& WorldRenderer::MaterialOf(const MeshRenderer& renderer) const {
+  return renderer.material ? *renderer.material : plain_;
+}
+
+void WorldRenderer::SetFrameUniforms(const Scene& scene, const RenderSettings& settings, const CameraView& view) {
+  const std::array<float, 16> viewProjection = view.ViewProjection();
+  glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
+  const Vec3 eye = view.Position();
+  glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
+  glUniform3f(uniforms_.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+  glUniform1i(uniforms_.fogMode, FogModeOf(settings));
+  glUniform3f(uniforms_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform3f(uniforms_.fog, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+
+  int count = 0;
+  ForEachActive<Light>(scene, [&](const Light& light) {
+    if (count == kMaxWorldLights) return;
+    const LightSource s = MakeLightSource(light);
+    const auto i = static_cast<std::size_t>(count++);
+    const float type = s.type == LightType::DIRECTIONAL ? 0.0f : s.type == LightType::POINT ? 1.0f : 2.0f;
+    std::copy_n(std::array{s.position.x, s.position.y, s.position.z, type}.begin(), 4, lightPosition_.begin() + 4 * i);
+    std::copy_n(std::array{s.direction.x, s.direction.y, s.direction.z, s.range}.begin(), 4,
+                lightDirection_.begin() + 4 * i);
+    std::copy_n(std::array{s.color.r, s.color.g, s.color.b}.begin(), 3, lightColor_.begin() + 3 * i);
+    std::copy_n(std::array{s.cosOuter, s.cosInner}.begin(), 2, lightCone_.begin() + 2 * i);
+  });
+  glUniform1i(uniforms_.lightCount, count);
+  if (count > 0) {
+    glUniform4fv(uniforms_.lightPosition, count, lightPosition_.data());
+    glUniform4fv(uniforms_.lightDirection, count, lightDirection_.data());
+    glUniform3fv(uniforms_.lightColor, count, lightColor_.data());
+    glUniform2fv(uniforms_.lightCone, count, lightCone_.data());
+  }
+}
+
+void WorldRenderer::DrawMesh(const MeshRenderer& renderer) {
+  const WorldPlacement placement = WorldPlacement::Of(renderer.GetTransform());
+  const Vec3 s = placement.scale;
+  // A flattened object shows nothing, and its normals could not be turned.
+  if (std::fabs(s.x) < 1e-8f || std::fabs(s.y) < 1e-8f || std::fabs(s.z) < 1e-8f) return;
+  const Mat3 place = Mat3::RotationScale(placement.rotation, s);
+  const Mat3 normals = Mat3::RotationScale(placement.rotation, {1 / s.x, 1 / s.y, 1 / s.z});
+  const Vec3 p = placement.position;
+  // Mat3 is by rows; GL takes columns.
+  const float model[16] = {place.x.x, place.y.x, place.z.x, 0, place.x.y, place.y.y, place.z.y, 0,
+                           place.x.z, place.y.z, place.z.z, 0, p.x,       p.y,       p.z,       1};
+  const float normal[9] = {normals.x.x, normals.y.x, normals.z.x, normals.x.y, normals.y.y,
+                           normals.z.y, normals.x.z, normals.y.z, normals.z.z};
+  glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, model);
+  glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normal);
+
+  const Material& m = MaterialOf(renderer);
+  glUniform4f(uniforms_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform4f(uniforms_.textureColor, m.textureColor.r, m.textureColor.g, m.textureColor.b, m.textureColor.a);
+  glUniform3f(uniforms_.emission, m.emission.r, m.emission.g, m.emission.b);
+  glUniform1i(uniforms_.pattern, static_cast<GLint>(m.texture));
+  glUniform4f(uniforms_.textureTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+  glUniform1i(uniforms_.shading, m.unlit ? kOwnColour : kLitAndFogged);
+
+  // Front faces wind clockwise on screen (camera space is left-handed); a mirroring scale
+  // turns them over.
+  glFrontFace(s.x * s.y * s.z < 0 ? GL_CCW : GL_CW);
+  const GpuMesh& mesh = meshes_.Get(renderer.mesh);
+  glBindVertexArray(mesh.vertexArray.Get());
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++drawnMeshes_;
+}
+
+void WorldRenderer::DrawLines(const Scene& scene, const CameraView& view) {
+  ribbons_.clear();
+  lines_.clear();
+  ForEachActive<LineRenderer>(scene, [&](const LineRenderer& line) {
+    const std::optional<BoundingSphere> bounds = WorldBounds(line);
+    if (!bounds || !view.SphereInView(bounds->centre, bounds->radius)) return;
+    lines_.push_back(&line);
+    const WorldPlacement placement = WorldPlacement::Of(line.GetTransform());
+    const float halfWidth = std::fabs(line.width) * 0.5f;
+    for (std::size_t i = 0; i + 1 < line.positions.size(); ++i) {
+      const Vec3 p0 = WorldLinePoint(line, placement, line.positions[i]);
+      const Vec3 p1 = WorldLinePoint(line, placement, line.positions[i + 1]);
+      // Across the segment and across the line of sight, so the ribbon faces the camera.
+      const Vec3 side = Normalized(Cross(p1 - p0, p0 - view.Position())) * halfWidth;
+      const Vec3 corners[6] = {p0 - side, p0 + side, p1 + side, p0 - side, p1 + side, p1 - side};
+      for (const Vec3& corner : corners) ribbons_.push_back({corner, {0, 0, -1}, {0, 0}});
+    }
+  });
+  if (lines_.empty()) return;
+  lineVertices_.Upload(ribbons_);
+
+  // A ribbon faces the camera one way or the other; both sides show.
+  glDisable(GL_CULL_FACE);
+  const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, identity);
+  glUniform1i(uniforms_.pattern, 0);
+  glUniform4f(uniforms_.textureTransform, 1, 1, 0, 0);
+  glUniform1i(uniforms_.shading, kOwnColourFogged);
+  GLint first = 0;
+  for (const LineRenderer* line : lines_) {
+    const auto count = static_cast<GLint>(line->positions.size() > 1 ? (line->positions.size() - 1) * 6 : 0);
+    const Color c = line->color;
+    glUniform4f(uniforms_.color, c.r, c.g, c.b, c.a);
+    glDepthMask(c.a < 1 ? GL_FALSE : GL_TRUE);
+    if (count > 0) glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
+  }
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace platform
