@@ -84,17 +84,18 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
+  opaque_.clear();
   translucent_.clear();
   ForEachActive<MeshRenderer>(scene, [&](const MeshRenderer& renderer) {
     const WorldPlacement placement = WorldPlacement::Of(renderer.GetTransform());
     const BoundingSphere bounds = MeshBounds(renderer.mesh, placement);
     if (!view.SphereInView(bounds.centre, bounds.radius)) return;
-    if (SeeThrough(MaterialOf(renderer))) {
-      translucent_.push_back({&renderer, view.ToCameraSpace(bounds.centre).z});
-    } else {
-      DrawMesh(renderer);
-    }
+    (SeeThrough(MaterialOf(renderer)) ? translucent_ : opaque_)
+        .push_back({&renderer, view.ToCameraSpace(bounds.centre).z});
   });
+  // Nearest first, so the depth test turns away the hidden pixels before they are shaded.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+  for (const Queued& q : opaque_) DrawMesh(*q.renderer);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -103,9 +104,9 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
   // Farthest first, each over what is behind it; they test against the opaque depth but
   // leave it as it is, so one translucent object never hides another.
   std::sort(translucent_.begin(), translucent_.end(),
-            [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
+            [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
   glDepthMask(GL_FALSE);
-  for (const Translucent& t : translucent_) DrawMesh(*t.renderer);
+  for (const Queued& q : translucent_) DrawMesh(*q.renderer);
   glDepthMask(GL_TRUE);
 
   glBindVertexArray(0);

@@ -44,7 +44,7 @@ class WorldRenderer {
     GLint ambient, lightCount, lightPosition, lightDirection, lightColor, lightCone;
     GLint cameraPosition, fogMode, fogColor, fog;
   };
-  struct Translucent {
+  struct Queued {
     const MeshRenderer* renderer;
     float depth;
   };
@@ -60,7 +60,8 @@ class WorldRenderer {
   StreamedVertices lineVertices_;
   Material plain_;  // for a renderer without a material
   // Kept between frames, so a steady frame allocates nothing.
-  std::vector<Translucent> translucent_;
+  std::vector<Queued> opaque_;
+  std::vector<Queued> translucent_;
   std::vector<MeshVertex> ribbons_;
   std::vector<const LineRenderer*> lines_;
   std::array<float, 4 * kMaxWorldLights> lightPosition_{};
