@@ -175,6 +175,11 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
 void BM_StageFrame_Baseline(benchmark::State& state) { StageFrameBaseline(state); }
 BENCHMARK(BM_StageFrame_Baseline)->Unit(benchmark::kMillisecond);
 
+void BM_StageWorld_AllThreads(benchmark::State& state) { StageFrame(state, false); }
+BENCHMARK(BM_StageWorld_AllThreads)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+void BM_StageWorld_AllThreads_Baseline(benchmark::State& state) { StageFrameBaseline(state); }
+BENCHMARK(BM_StageWorld_AllThreads_Baseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 void BM_StageFrame_AllThreads(benchmark::State& state) { StageFrame(state, true); }
 BENCHMARK(BM_StageFrame_AllThreads)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 void BM_StageFrame_AllThreads_Baseline(benchmark::State& state) { StageFrameBaseline(state); }

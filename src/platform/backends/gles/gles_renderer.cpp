@@ -9,7 +9,12 @@ GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures)
 
 namespace {
 // Long enough for any frame; a GPU that takes longer is hung, and drawing goes on regardless.
+// WebGL 2 allows no wait at all (the page's frames are paced by the browser instead).
+#if defined(__EMSCRIPTEN__)
+constexpr GLuint64 kFrameWaitNanoseconds = 0;
+#else
 constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
+#endif
 }  // namespace
 
 GlesRenderer::~GlesRenderer() {
