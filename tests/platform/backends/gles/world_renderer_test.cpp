@@ -170,6 +170,69 @@ TEST_F(WorldRendererTest, FogFadesFarSurfacesToItsColourButNotUnlitOnes) {
   EXPECT_GT(At(kSize / 2 + 10, kSize / 2).r, 230) << "an unlit surface keeps its colour";
 }
 
+struct FogCase {
+  const char* name;
+  const char* mode;
+};
+
+class WorldRendererFog : public WorldRendererTest, public ::testing::WithParamInterface<FogCase> {};
+
+// A red wall 8 in front of the camera in blue fog: what is left of the red is the fog's
+// keep at that distance, in every mode.
+TEST_P(WorldRendererFog, EachModeKeepsWhatTheSettingsSayAtTheDistance) {
+  Scene& scene = engine.Load(std::string(kCamera) + R"(,
+    {"name": "Wall", "position": [0, 0, 4], "scale": [2, 2, 2], "components": [{"type": "MeshRenderer", "fields": {"mesh": "QUAD", "material": "materials/red"}}]})",
+                             std::string(R"("ambientLight": "#ffffff", "fog": true, "fogColor": "#0000ff", "fogDensity": 0.1,
+      "fogStartDistance": 2, "fogEndDistance": 12, "fogMode": ")") + GetParam().mode + "\"");
+  Draw(scene);
+  const float keep = engine.Engine().Rendering().FogKeep(8);
+  ASSERT_GT(keep, 0.2f);
+  ASSERT_LT(keep, 0.8f);
+  const Pixel centre = At(kSize / 2, kSize / 2);
+  EXPECT_NEAR(centre.r, 255 * keep, 8);
+  EXPECT_NEAR(centre.b, 255 * (1 - keep), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WorldRendererFog,
+                         ::testing::Values(FogCase{"Linear", "LINEAR"}, FogCase{"Exponential", "EXPONENTIAL"},
+                                           FogCase{"ExponentialSquared", "EXPONENTIAL_SQUARED"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LightCase {
+  const char* name;
+  const char* light;  // the light object's JSON
+  bool lit;           // whether the floor under the camera is lit by it
+};
+
+class WorldRendererLights : public WorldRendererTest, public ::testing::WithParamInterface<LightCase> {};
+
+// A grey floor seen from above in a dark scene, with one light.
+TEST_P(WorldRendererLights, EachKindLightsWhatItReaches) {
+  Scene& scene = engine.Load(std::string(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 8, 0],
+      "rotation": [90, 0, 0], "components": [{"type": "Camera"}]},
+    {"name": "Floor", "scale": [12, 1, 12], "components": [{"type": "MeshRenderer", "fields": {"mesh": "PLANE", "material": "materials/grey"}}]},)") +
+                                 GetParam().light,
+                             kDim);
+  Draw(scene);
+  const int seen = At(kSize / 2, kSize / 2).r;
+  if (GetParam().lit) {
+    EXPECT_GT(seen, 60);
+  } else {
+    EXPECT_LT(seen, 12) << "only the dim ambient light";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WorldRendererLights,
+    ::testing::Values(
+        LightCase{"DirectionalFromAbove", R"({"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "fields": {"type": "DIRECTIONAL"}}]})", true},
+        LightCase{"DirectionalFromBelow", R"({"name": "Sun", "rotation": [-90, 0, 0], "components": [{"type": "Light", "fields": {"type": "DIRECTIONAL"}}]})", false},
+        LightCase{"PointInRange", R"({"name": "Bulb", "position": [0, 2, 0], "components": [{"type": "Light", "fields": {"type": "POINT", "range": 6}}]})", true},
+        LightCase{"PointOutOfRange", R"({"name": "Bulb", "position": [0, 2, 0], "components": [{"type": "Light", "fields": {"type": "POINT", "range": 1.5}}]})", false},
+        LightCase{"SpotOver", R"({"name": "Spot", "position": [0, 4, 0], "rotation": [90, 0, 0], "components": [{"type": "Light", "fields": {"type": "SPOT", "range": 10, "spotAngle": 30}}]})", true},
+        LightCase{"SpotBeside", R"({"name": "Spot", "position": [4, 4, 0], "rotation": [90, 0, 0], "components": [{"type": "Light", "fields": {"type": "SPOT", "range": 10, "spotAngle": 30}}]})", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WorldRendererTest, ALineIsARibbonFacingTheCamera) {
   Scene& scene = engine.Load(std::string(kCamera) + R"(,
     {"name": "Line", "components": [{"type": "LineRenderer", "fields": {"positions": [[-2, 0, 0], [2, 0, 0]],
