@@ -91,9 +91,53 @@ struct PreparedDraw {
   platform::Material material;
 };
 
+// The world program's uniforms, as the baseline sets them.
+struct BaselineProgram {
+  explicit BaselineProgram(const char* name, const char* fragment)
+      : program(name, platform::kWorldVertexShader, fragment),
+        model(program.Uniform("uModel")),
+        normal(program.Uniform("uNormalMatrix")),
+        color(program.Uniform("uColor")),
+        textureColor(program.Uniform("uTextureColor")),
+        emission(program.Uniform("uEmission")),
+        pattern(program.Uniform("uPattern")),
+        transform(program.Uniform("uTextureTransform")),
+        shading(program.Uniform("uShading")) {}
+  platform::ShaderProgram program;
+  GLint model, normal, color, textureColor, emission, pattern, transform, shading;
+};
+
+void SetFrame(const platform::ShaderProgram& program, const platform::CameraView& view,
+              const platform::Scene& scene, const platform::RenderSettings& settings) {
+  glUseProgram(program.Id());
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, view.ViewProjection().data());
+  glUniform3f(program.Uniform("uAmbient"), settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+  const platform::Vec3 at = view.Position();
+  glUniform3f(program.Uniform("uCameraPosition"), at.x, at.y, at.z);
+  glUniform1i(program.Uniform("uFogMode"), settings.fog ? static_cast<GLint>(settings.fogMode) : -1);
+  glUniform3f(program.Uniform("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform3f(program.Uniform("uFog"), settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+  std::vector<float> position, direction, colour, cone;
+  platform::ForEachActive<platform::Light>(scene, [&](const platform::Light& light) {
+    const platform::LightSource l = platform::MakeLightSource(light);
+    const float type = l.type == platform::LightType::DIRECTIONAL ? 0.0f : l.type == platform::LightType::POINT ? 1.0f : 2.0f;
+    position.insert(position.end(), {l.position.x, l.position.y, l.position.z, type});
+    direction.insert(direction.end(), {l.direction.x, l.direction.y, l.direction.z, l.range});
+    colour.insert(colour.end(), {l.color.r, l.color.g, l.color.b});
+    cone.insert(cone.end(), {l.cosOuter, l.cosInner});
+  });
+  const auto lights = static_cast<GLsizei>(cone.size() / 2);
+  glUniform1i(program.Uniform("uLightCount"), lights);
+  glUniform4fv(program.Uniform("uLightPosition"), lights, position.data());
+  glUniform4fv(program.Uniform("uLightDirection"), lights, direction.data());
+  glUniform3fv(program.Uniform("uLightColor"), lights, colour.data());
+  glUniform2fv(program.Uniform("uLightCone"), lights, cone.data());
+}
+
 void StageFrameBaseline(benchmark::State& state) {
   StageFixture stage;
-  const platform::ShaderProgram program("world", platform::kWorldVertexShader, platform::kWorldFragmentShader);
+  const BaselineProgram patterned("world", platform::kWorldFragmentShader);
+  const BaselineProgram plain("world-plain", platform::kWorldPlainFragmentShader);
   const platform::MeshBuffers meshes;
   const platform::CameraView view(platform::Camera::MainOf(stage.Scene())->ParamsFor(kWidth, kHeight));
   std::vector<PreparedDraw> draws;
@@ -109,35 +153,8 @@ void StageFrameBaseline(benchmark::State& state) {
                      {n.x.x, n.y.x, n.z.x, n.x.y, n.y.y, n.z.y, n.x.z, n.y.z, n.z.z},
                      r.material ? *r.material : platform::Material{}});
   });
-  const GLint model = program.Uniform("uModel"), normal = program.Uniform("uNormalMatrix");
-  const GLint color = program.Uniform("uColor"), textureColor = program.Uniform("uTextureColor");
-  const GLint emission = program.Uniform("uEmission"), pattern = program.Uniform("uPattern");
-  const GLint transform = program.Uniform("uTextureTransform"), shading = program.Uniform("uShading");
-  const platform::RenderSettings& settings = stage.Engine().Rendering();
-  glUseProgram(program.Id());
-  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, view.ViewProjection().data());
-  glUniform3f(program.Uniform("uAmbient"), settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
-  const platform::Camera& camera = *platform::Camera::MainOf(stage.Scene());
-  const platform::Vec3 at = camera.GetTransform().Position();
-  glUniform3f(program.Uniform("uCameraPosition"), at.x, at.y, at.z);
-  glUniform1i(program.Uniform("uFogMode"), settings.fog ? static_cast<GLint>(settings.fogMode) : -1);
-  glUniform3f(program.Uniform("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-  glUniform3f(program.Uniform("uFog"), settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
-  std::vector<float> position, direction, colour, cone;
-  platform::ForEachActive<platform::Light>(stage.Scene(), [&](const platform::Light& light) {
-    const platform::LightSource l = platform::MakeLightSource(light);
-    const float type = l.type == platform::LightType::DIRECTIONAL ? 0.0f : l.type == platform::LightType::POINT ? 1.0f : 2.0f;
-    position.insert(position.end(), {l.position.x, l.position.y, l.position.z, type});
-    direction.insert(direction.end(), {l.direction.x, l.direction.y, l.direction.z, l.range});
-    colour.insert(colour.end(), {l.color.r, l.color.g, l.color.b});
-    cone.insert(cone.end(), {l.cosOuter, l.cosInner});
-  });
-  const auto lights = static_cast<GLsizei>(cone.size() / 2);
-  glUniform1i(program.Uniform("uLightCount"), lights);
-  glUniform4fv(program.Uniform("uLightPosition"), lights, position.data());
-  glUniform4fv(program.Uniform("uLightDirection"), lights, direction.data());
-  glUniform3fv(program.Uniform("uLightColor"), lights, colour.data());
-  glUniform2fv(program.Uniform("uLightCone"), lights, cone.data());
+  SetFrame(patterned.program, view, stage.Scene(), stage.Engine().Rendering());
+  SetFrame(plain.program, view, stage.Scene(), stage.Engine().Rendering());
   glViewport(0, 0, kWidth, kHeight);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
@@ -147,14 +164,16 @@ void StageFrameBaseline(benchmark::State& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const PreparedDraw& d : draws) {
       const platform::Material& m = d.material;
-      glUniformMatrix4fv(model, 1, GL_FALSE, d.model);
-      glUniformMatrix3fv(normal, 1, GL_FALSE, d.normal);
-      glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform4f(textureColor, m.textureColor.r, m.textureColor.g, m.textureColor.b, m.textureColor.a);
-      glUniform3f(emission, m.emission.r, m.emission.g, m.emission.b);
-      glUniform1i(pattern, static_cast<GLint>(m.texture));
-      glUniform4f(transform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-      glUniform1i(shading, m.unlit ? 0 : 1);
+      const BaselineProgram& p = m.texture == platform::TexturePattern::NONE ? plain : patterned;
+      glUseProgram(p.program.Id());
+      glUniformMatrix4fv(p.model, 1, GL_FALSE, d.model);
+      glUniformMatrix3fv(p.normal, 1, GL_FALSE, d.normal);
+      glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
+      glUniform4f(p.textureColor, m.textureColor.r, m.textureColor.g, m.textureColor.b, m.textureColor.a);
+      glUniform3f(p.emission, m.emission.r, m.emission.g, m.emission.b);
+      glUniform1i(p.pattern, static_cast<GLint>(m.texture));
+      glUniform4f(p.transform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+      glUniform1i(p.shading, m.unlit ? 0 : 1);
       glBindVertexArray(d.mesh->vertexArray.Get());
       glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -163,7 +182,6 @@ void StageFrameBaseline(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(draws.size());
 }
 
-// The world pass alone: the same work as the baseline.
 void BM_StageWorld(benchmark::State& state) { StageFrame(state, false); }
 BENCHMARK(BM_StageWorld)->Unit(benchmark::kMillisecond);
 void BM_StageWorld_Baseline(benchmark::State& state) { StageFrameBaseline(state); }

@@ -5,6 +5,8 @@
 namespace platform {
 
 GlesShaders::GlesShaders()
-    : world("world", kWorldVertexShader, kWorldFragmentShader), ui("ui", kUiVertexShader, kUiFragmentShader) {}
+    : world("world", kWorldVertexShader, kWorldFragmentShader),
+      plain("world-plain", kWorldVertexShader, kWorldPlainFragmentShader),
+      ui("ui", kUiVertexShader, kUiFragmentShader) {}
 
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 struct GlesShaders {
   GlesShaders();
 
-  ShaderProgram world;
+  ShaderProgram world;     // surfaces with a pattern
+  ShaderProgram plain;     // surfaces in one colour, and lines
   ShaderProgram ui;
 };
 

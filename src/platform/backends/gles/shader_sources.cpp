@@ -3,8 +3,10 @@
 namespace platform {
 
 // Lit and fogged per vertex, as the meshes are built for (flat shapes and big faces are
-// tessellated finely enough to show a spotlight's pool), so each pixel costs a pattern test
-// and a blend: a software rasteriser or a phone's GPU spends its time on pixels. Point and
+// tessellated finely enough to show a spotlight's pool): a software rasteriser or a phone's
+// GPU spends its time on pixels, and a surface in one colour costs a pixel nothing but the
+// interpolated colour (vColor); a patterned one picks its colour per pixel and is then lit
+// and fogged by vLight and vFogKeep. Point and
 // spot lights fade smoothly to nothing at their range; a spot also fades in over the outer
 // part of its cone (between the cosines uLightCone.x and .y).
 const char* const kWorldVertexShader = R"(#version 300 es
@@ -18,6 +20,9 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform int uShading;                      // 0 own colour, 1 lit and fogged, 2 own colour fogged
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];   // w: 0 directional, 1 point, 2 spot
@@ -27,6 +32,7 @@ uniform vec2 uLightCone[kMaxLights];       // cosines where the cone ends and wh
 uniform vec3 uCameraPosition;
 uniform int uFogMode;                      // -1 none, 0 linear, 1 exponential, 2 squared
 uniform vec3 uFog;                         // density, start, end
+out vec4 vColor;
 out vec3 vLight;
 out float vFogKeep;
 out vec2 vUv;
@@ -77,6 +83,8 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vLight = uShading == 1 ? Incident(world.xyz, normalize(uNormalMatrix * aNormal)) : vec3(1.0);
   vFogKeep = uShading == 0 ? 1.0 : FogKeep(length(world.xyz - uCameraPosition));
+  vec3 own = uShading == 2 ? uColor.rgb : uColor.rgb * vLight + uEmission;
+  vColor = vec4(clamp(mix(uFogColor, own, vFogKeep), 0.0, 1.0), uColor.a);
   vUv = aUv;
   gl_Position = uViewProjection * world;
 }
@@ -93,7 +101,6 @@ uniform vec4 uTextureColor;
 uniform vec3 uEmission;
 uniform int uPattern;            // 0 none, 1 stripes, 2 checker, 3 dots
 uniform vec4 uTextureTransform;  // scale in xy, offset in zw
-uniform int uShading;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
@@ -106,11 +113,18 @@ bool Marked(vec2 p) {
 }
 
 void main() {
-  vec4 albedo = uPattern == 0 ? uColor : (Marked(vUv * uTextureTransform.xy + uTextureTransform.zw) ? uTextureColor : uColor);
-  vec3 color = albedo.rgb * vLight + (uShading == 2 ? vec3(0.0) : uEmission);
+  vec4 albedo = Marked(vUv * uTextureTransform.xy + uTextureTransform.zw) ? uTextureColor : uColor;
+  vec3 color = albedo.rgb * vLight + uEmission;
   color = mix(uFogColor, color, vFogKeep);
   fragColor = vec4(clamp(color, 0.0, 1.0), albedo.a);
 }
+)";
+
+const char* const kWorldPlainFragmentShader = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 const char* const kUiVertexShader = R"(#version 300 es

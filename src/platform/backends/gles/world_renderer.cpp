@@ -59,7 +59,16 @@ WorldRenderer::Uniforms::Uniforms(const ShaderProgram& p)
       fogColor(p.Uniform("uFogColor")),
       fog(p.Uniform("uFog")) {}
 
-WorldRenderer::WorldRenderer(const ShaderProgram& program) : program_(program), uniforms_(program) {}
+WorldRenderer::WorldRenderer(const ShaderProgram& patterned, const ShaderProgram& plain)
+    : patterned_{patterned, Uniforms(patterned)}, plain_{plain, Uniforms(plain)} {}
+
+const WorldRenderer::Uniforms& WorldRenderer::Use(const Program& program) {
+  if (current_ != &program) {
+    glUseProgram(program.program.Id());
+    current_ = &program;
+  }
+  return program.uniforms;
+}
 
 void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int width, int height) {
   if (width <= 0 || height <= 0) {
@@ -76,8 +85,10 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
   if (!camera) return;
 
   const CameraView view(camera->ParamsFor(static_cast<float>(width), static_cast<float>(height)));
-  glUseProgram(program_.Id());
-  SetFrameUniforms(scene, settings, view);
+  GatherLights(scene);
+  current_ = nullptr;
+  SetFrameUniforms(patterned_, settings, view);
+  SetFrameUniforms(plain_, settings, view);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -116,24 +127,15 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
 }
 
 const Material& WorldRenderer::MaterialOf(const MeshRenderer& renderer) const {
-  return renderer.material ? *renderer.material : plain_;
+  return renderer.material ? *renderer.material : white_;
 }
 
-void WorldRenderer::SetFrameUniforms(const Scene& scene, const RenderSettings& settings, const CameraView& view) {
-  const std::array<float, 16> viewProjection = view.ViewProjection();
-  glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
-  const Vec3 eye = view.Position();
-  glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
-  glUniform3f(uniforms_.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
-  glUniform1i(uniforms_.fogMode, FogModeOf(settings));
-  glUniform3f(uniforms_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-  glUniform3f(uniforms_.fog, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
-
-  int count = 0;
+void WorldRenderer::GatherLights(const Scene& scene) {
+  lightCount_ = 0;
   ForEachActive<Light>(scene, [&](const Light& light) {
-    if (count == kMaxWorldLights) return;
+    if (lightCount_ == kMaxWorldLights) return;
     const LightSource s = MakeLightSource(light);
-    const auto i = static_cast<std::size_t>(count++);
+    const auto i = static_cast<std::size_t>(lightCount_++);
     const float type = s.type == LightType::DIRECTIONAL ? 0.0f : s.type == LightType::POINT ? 1.0f : 2.0f;
     std::copy_n(std::array{s.position.x, s.position.y, s.position.z, type}.begin(), 4, lightPosition_.begin() + 4 * i);
     std::copy_n(std::array{s.direction.x, s.direction.y, s.direction.z, s.range}.begin(), 4,
@@ -141,12 +143,24 @@ void WorldRenderer::SetFrameUniforms(const Scene& scene, const RenderSettings& s
     std::copy_n(std::array{s.color.r, s.color.g, s.color.b}.begin(), 3, lightColor_.begin() + 3 * i);
     std::copy_n(std::array{s.cosOuter, s.cosInner}.begin(), 2, lightCone_.begin() + 2 * i);
   });
-  glUniform1i(uniforms_.lightCount, count);
-  if (count > 0) {
-    glUniform4fv(uniforms_.lightPosition, count, lightPosition_.data());
-    glUniform4fv(uniforms_.lightDirection, count, lightDirection_.data());
-    glUniform3fv(uniforms_.lightColor, count, lightColor_.data());
-    glUniform2fv(uniforms_.lightCone, count, lightCone_.data());
+}
+
+void WorldRenderer::SetFrameUniforms(const Program& program, const RenderSettings& settings, const CameraView& view) {
+  const Uniforms& u = Use(program);
+  const std::array<float, 16> viewProjection = view.ViewProjection();
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.data());
+  const Vec3 eye = view.Position();
+  glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
+  glUniform3f(u.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+  glUniform1i(u.fogMode, FogModeOf(settings));
+  glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform3f(u.fog, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+  glUniform1i(u.lightCount, lightCount_);
+  if (lightCount_ > 0) {
+    glUniform4fv(u.lightPosition, lightCount_, lightPosition_.data());
+    glUniform4fv(u.lightDirection, lightCount_, lightDirection_.data());
+    glUniform3fv(u.lightColor, lightCount_, lightColor_.data());
+    glUniform2fv(u.lightCone, lightCount_, lightCone_.data());
   }
 }
 
@@ -163,16 +177,18 @@ void WorldRenderer::DrawMesh(const MeshRenderer& renderer) {
                            place.x.z, place.y.z, place.z.z, 0, p.x,       p.y,       p.z,       1};
   const float normal[9] = {normals.x.x, normals.y.x, normals.z.x, normals.x.y, normals.y.y,
                            normals.z.y, normals.x.z, normals.y.z, normals.z.z};
-  glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, model);
-  glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normal);
-
   const Material& m = MaterialOf(renderer);
-  glUniform4f(uniforms_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-  glUniform4f(uniforms_.textureColor, m.textureColor.r, m.textureColor.g, m.textureColor.b, m.textureColor.a);
-  glUniform3f(uniforms_.emission, m.emission.r, m.emission.g, m.emission.b);
-  glUniform1i(uniforms_.pattern, static_cast<GLint>(m.texture));
-  glUniform4f(uniforms_.textureTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-  glUniform1i(uniforms_.shading, m.unlit ? kOwnColour : kLitAndFogged);
+  const Uniforms& u = Use(m.texture == TexturePattern::NONE ? plain_ : patterned_);
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, model);
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+  glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
+  glUniform1i(u.shading, m.unlit ? kOwnColour : kLitAndFogged);
+  if (m.texture != TexturePattern::NONE) {
+    glUniform4f(u.textureColor, m.textureColor.r, m.textureColor.g, m.textureColor.b, m.textureColor.a);
+    glUniform1i(u.pattern, static_cast<GLint>(m.texture));
+    glUniform4f(u.textureTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+  }
 
   // Front faces wind clockwise on screen (camera space is left-handed); a mirroring scale
   // turns them over.
@@ -206,16 +222,15 @@ void WorldRenderer::DrawLines(const Scene& scene, const CameraView& view) {
 
   // A ribbon faces the camera one way or the other; both sides show.
   glDisable(GL_CULL_FACE);
+  const Uniforms& u = Use(plain_);
   const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, identity);
-  glUniform1i(uniforms_.pattern, 0);
-  glUniform4f(uniforms_.textureTransform, 1, 1, 0, 0);
-  glUniform1i(uniforms_.shading, kOwnColourFogged);
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, identity);
+  glUniform1i(u.shading, kOwnColourFogged);
   GLint first = 0;
   for (const LineRenderer* line : lines_) {
     const auto count = static_cast<GLint>(line->positions.size() > 1 ? (line->positions.size() - 1) * 6 : 0);
     const Color c = line->color;
-    glUniform4f(uniforms_.color, c.r, c.g, c.b, c.a);
+    glUniform4f(u.color, c.r, c.g, c.b, c.a);
     glDepthMask(c.a < 1 ? GL_FALSE : GL_TRUE);
     if (count > 0) glDrawArrays(GL_TRIANGLES, first, count);
     first += count;

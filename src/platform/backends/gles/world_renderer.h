@@ -25,7 +25,8 @@ struct RenderSettings;
 // fog are the world shader's. Objects whose bounds are outside the view are not sent.
 class WorldRenderer {
  public:
-  explicit WorldRenderer(const ShaderProgram& program);
+  // `patterned` draws surfaces with a material's pattern, `plain` those in one colour.
+  WorldRenderer(const ShaderProgram& patterned, const ShaderProgram& plain);
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
@@ -44,21 +45,29 @@ class WorldRenderer {
     GLint ambient, lightCount, lightPosition, lightDirection, lightColor, lightCone;
     GLint cameraPosition, fogMode, fogColor, fog;
   };
+  struct Program {
+    const ShaderProgram& program;
+    Uniforms uniforms;
+  };
   struct Queued {
     const MeshRenderer* renderer;
     float depth;
   };
 
-  void SetFrameUniforms(const Scene& scene, const RenderSettings& settings, const CameraView& view);
+  void GatherLights(const Scene& scene);
+  void SetFrameUniforms(const Program& program, const RenderSettings& settings, const CameraView& view);
+  // Makes the program current, if it is not, and hands back its uniforms.
+  const Uniforms& Use(const Program& program);
   void DrawMesh(const MeshRenderer& renderer);
   void DrawLines(const Scene& scene, const CameraView& view);
   const Material& MaterialOf(const MeshRenderer& renderer) const;
 
-  const ShaderProgram& program_;
-  Uniforms uniforms_;
+  Program patterned_;
+  Program plain_;
+  const Program* current_ = nullptr;
   MeshBuffers meshes_;
   StreamedVertices lineVertices_;
-  Material plain_;  // for a renderer without a material
+  Material white_;  // for a renderer without a material
   // Kept between frames, so a steady frame allocates nothing.
   std::vector<Queued> opaque_;
   std::vector<Queued> translucent_;
@@ -68,6 +77,7 @@ class WorldRenderer {
   std::array<float, 4 * kMaxWorldLights> lightDirection_{};
   std::array<float, 3 * kMaxWorldLights> lightColor_{};
   std::array<float, 2 * kMaxWorldLights> lightCone_{};
+  int lightCount_ = 0;
   int drawnMeshes_ = 0;
 };
 
