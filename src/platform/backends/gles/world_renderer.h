@@ -19,10 +19,11 @@ struct RenderSettings;
 // Draws the scene's 3D world as the main camera (Camera::MainOf) sees it into the current
 // framebuffer of width × height pixels: clears colour and depth (to the camera's background
 // colour, black without a camera), then the opaque meshes with the depth test and back faces
-// culled, the lines as ribbons facing the camera, and last the translucent meshes, farthest
-// first, blended over what is behind them. Lighting (ambient, directional, point and spot
-// lights, the first kMaxWorldLights active ones), the material's colour or pattern and the
-// fog are the world shader's. Objects whose bounds are outside the view are not sent.
+// culled, nearest first, the lines as ribbons facing the camera, and last the translucent
+// meshes, farthest first, blended over what is behind them. Lighting (ambient, directional,
+// point and spot lights, the first kMaxWorldLights active ones), the material's colour or
+// pattern and the fog are the world shaders'. Objects whose bounds are outside the view are
+// not sent.
 class WorldRenderer {
  public:
   // `patterned` draws surfaces with a material's pattern, `plain` those in one colour.
