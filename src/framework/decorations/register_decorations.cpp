@@ -18,14 +18,14 @@ void RegisterDecorationsTypes(platform::TypeRegistry& registry) {
       .Field("outline", &OutlinedLine::outline)
       .Method<&OutlinedLine::Reset>("Reset");
   RegisterComponent<TextureOffsetMoving>(registry)
-      .Field("material", &TextureOffsetMoving::material)
+      .Field("material", &TextureOffsetMoving::material).Required()
       .Field("velocity", &TextureOffsetMoving::velocity)
       .Field("offset", &TextureOffsetMoving::offset);
   RegisterComponent<ParentOnRuntime>(registry).Field("parent", &ParentOnRuntime::parent);
   RegisterComponent<OnVisibleEventDispatcher>(registry)
       .Field("action", &OnVisibleEventDispatcher::action)
       .Field("activated", &OnVisibleEventDispatcher::activated);
-  RegisterComponent<UICursor>(registry).Field("cursor", &UICursor::cursor);
+  RegisterComponent<UICursor>(registry).Field("cursor", &UICursor::cursor).Required();
 }
 
 }  // namespace Zorvik

@@ -7,10 +7,6 @@
 
 namespace Zorvik {
 
-void UICursor::Awake() {
-  if (!cursor) throw std::runtime_error("UICursor on \"" + GetGameObject().Path() + "\" needs a cursor");
-}
-
 void UICursor::Update() {
   const platform::PointerInput& pointer = platform::Engine::Current().Pointer();
   const platform::Vec2 at = pointer.Position();
