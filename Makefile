@@ -7,7 +7,9 @@ CMAKE_FLAGS ?=
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture
+FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_asset_folder
+# Every format the fuzzers read allows large inputs (a whole scene, a folder of files).
+FUZZ_MAX_LEN ?= 262144
 # Leaks and undefined behaviour fail a test rather than scroll past.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
@@ -49,7 +51,7 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for f in $(FUZZERS); do \
 	  echo "== $$f ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
-	  if $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  if $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/crash-$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f \
 	    >$(FUZZ_BUILD)/$$f.log 2>&1; then \
 	    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ_BUILD)/$$f.log; \

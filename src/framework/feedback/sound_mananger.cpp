@@ -1,6 +1,5 @@
 #include "framework/feedback/sound_mananger.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "framework/core/service_container.h"
@@ -35,11 +34,8 @@ void SoundMananger::Play(Sound& s) {
   // A sound without a clip is a fault of the data (check-assets reports it); the level goes
   // on without it.
   if (!s.clip) {
-    if (std::find(silentSounds_.begin(), silentSounds_.end(), s.name) == silentSounds_.end()) {
-      silentSounds_.push_back(s.name);
-      platform::Engine::Current().Debug().Log("SoundMananger on \"" + GetGameObject().Path() + "\": sound \"" +
-                                               s.name + "\" has no clip; it plays nothing");
-    }
+    platform::Engine::Current().Debug().LogOnce("SoundMananger on \"" + GetGameObject().Path() + "\": sound \"" +
+                                                 s.name + "\" has no clip; it plays nothing");
     return;
   }
   s.source->Play();

@@ -37,9 +37,6 @@ class SoundMananger : public platform::Component {
  private:
   Sound& Find(const std::string& name);
   void Play(Sound& s);
-
-  // The sounds without a clip that were asked to play, each told in the debug log once.
-  std::vector<std::string> silentSounds_;
 };
 
 }  // namespace Zorvik

@@ -23,6 +23,7 @@ void EnvironmentStepBar::Start() {
     GetGameObject().SetActive(false);
     return;
   }
+  if (stepItems.empty()) throw std::runtime_error("EnvironmentStepBar on \"" + GetGameObject().Path() + "\" has no steps");
   const long long n = static_cast<long long>(stepItems.size());
   // A stored level below 1 (written by hand) still gives a step count inside the bar.
   const long long lit = ((static_cast<long long>(level) - 1) % n + n) % n;
