@@ -8,7 +8,7 @@
 //   === templates/a.json
 //   {"template": {"name": "A", "children": [{"template": "templates/a"}]}}
 //
-// The folder also holds the shipped pictures and sounds. Every problem must be a line of
+// The folder also holds stand-ins for the shipped pictures and sounds. Every problem must be a line of
 // the report: a crash, a hang or a sanitizer finding is a fault.
 #include <cstddef>
 #include <cstdint>
@@ -21,25 +21,35 @@
 
 #include "app/check_assets.h"
 #include "support/temp_dir.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped binary files, copied once; the input's text files go beside them.
+// A 2x1 grey PNG and a short WAV stand in for every shipped picture and sound, under the
+// shipped names: the pictures and sounds have fuzzers of their own, and decoding the real
+// ones would take most of each run.
+std::string TinyPicture() {
+  return std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x08\x04\x00\x00\x00"
+                     "\x5e\x2b\xb7\x01\x00\x00\x00\x0dIDAT\x78\x9c\x63\x16\x68\x50\xf8\x0f\x00\x03\x13\x01\xb3"
+                     "\x7b\xaf\x58\xb9\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+                     70);
+}
+
+// Made once; the input's text files go beside these.
 const testing_support::TempDir& Folder() {
   static const testing_support::TempDir folder;
-  static const bool copied = [] {
+  static const bool made = [] {
     for (const auto& entry : fs::recursive_directory_iterator(QUILLOP_SOURCE_ASSETS)) {
       const std::string extension = entry.path().extension().string();
       if (!entry.is_regular_file() || (extension != ".png" && extension != ".wav")) continue;
-      const fs::path target = folder.Path() / fs::relative(entry.path(), QUILLOP_SOURCE_ASSETS);
-      fs::create_directories(target.parent_path());
-      fs::copy_file(entry.path(), target);
+      folder.Write(fs::relative(entry.path(), QUILLOP_SOURCE_ASSETS).generic_string(),
+                   extension == ".png" ? TinyPicture() : testing_support::WavBytes(8000, 1, 16, 16));
     }
     return true;
   }();
-  static_cast<void>(copied);
+  static_cast<void>(made);
   return folder;
 }
 

@@ -44,6 +44,32 @@ TEST(CheckAssets, ChecksEveryFileUnderTheRootAndTheScenesTheGameNeeds) {
   EXPECT_NE(run.out.find(": 6 broken"), std::string::npos) << run.out;
 }
 
+// What once overflowed the stack (check-assets died with SIGSEGV) is a line of the report.
+TEST(CheckAssets, ATemplateCycleAndDeepNestingAreBadDataNotACrash) {
+  TempDir assets;
+  assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("scenes/stage.json", R"({"name": "stage", "objects": [{"template": "templates/a"}]})");
+  assets.Write("templates/a.json", R"({"template": {"name": "A", "children": [{"template": "templates/b"}]}})");
+  assets.Write("templates/b.json", R"({"template": {"name": "B", "children": [{"template": "templates/a"}]}})");
+  std::string deep = R"({"name": "L"})";
+  for (int i = 0; i < 20000; ++i) deep = R"({"name": "N", "children": [)" + deep + "]}";
+  assets.Write("scenes/deep.json", R"({"name": "deep", "objects": [)" + deep + "]}");
+
+  const auto run = RunQuillop({"check-assets", "--assets", assets.Path().string()});
+  EXPECT_EQ(run.exitCode, 2) << run.err.substr(0, 2000);
+  for (const char* expected : {
+           "scenes/deep.json: $.objects[0].children[0].children[0]",
+           "templates/b.json: $.template.children[0].template: template \"templates/a\" includes itself: "
+           "templates/a -> templates/b -> templates/a",
+           "templates/a.json: $.template.children[0].template: template \"templates/b\" includes itself: "
+           "templates/b -> templates/a -> templates/b",
+       }) {
+    EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err.substr(0, 2000);
+  }
+  EXPECT_NE(run.err.find(": nested deeper than 256 levels"), std::string::npos) << run.err.substr(0, 2000);
+}
+
 // Three faults that once stopped a level half-way are found before play.
 TEST(CheckAssets, FindsWhatWouldStopALevelHalfWay) {
   TempDir assets;
