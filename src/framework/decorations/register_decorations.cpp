@@ -14,8 +14,8 @@ namespace Zorvik {
 void RegisterDecorationsTypes(platform::TypeRegistry& registry) {
   using platform::RegisterComponent;
   RegisterComponent<OutlinedLine>(registry)
-      .Field("line", &OutlinedLine::line)
-      .Field("outline", &OutlinedLine::outline)
+      .Field("line", &OutlinedLine::line).Required()
+      .Field("outline", &OutlinedLine::outline).Required()
       .Method<&OutlinedLine::Reset>("Reset");
   RegisterComponent<TextureOffsetMoving>(registry)
       .Field("material", &TextureOffsetMoving::material).Required()
