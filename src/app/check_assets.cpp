@@ -1,7 +1,6 @@
 #include "app/check_assets.h"
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,14 +36,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file under the root, by path relative to it, in a stable order.
+// Every file under the root, by path relative to it, in a stable order; hidden files (an
+// editor's or the system's) are not the game's.
 std::vector<std::string> FilesUnder(const fs::path& root) {
   std::vector<std::string> files;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (ec) break;
-    if (it->is_regular_file()) files.push_back(fs::relative(it->path(), root).generic_string());
+    if (it->is_regular_file() && !it->path().filename().string().starts_with('.')) {
+      files.push_back(fs::relative(it->path(), root).generic_string());
+    }
   }
   std::sort(files.begin(), files.end());
   return files;

@@ -27,6 +27,7 @@ TEST(CheckAssets, ChecksEveryFileUnderTheRootAndTheScenesTheGameNeeds) {
   assets.Write("templates/fine.json", R"({"template": {"name": "F"}})");
   assets.Write("sounds/torn.wav", "RIFF");
   assets.Write("scenes/stage.json.orig", "{}");
+  assets.Write("scenes/.stage.json.swp", "an editor's, not the game's");
 
   const auto run = RunQuillop({"check-assets", "--assets", assets.Path().string()});
   EXPECT_EQ(run.exitCode, 2) << run.err;

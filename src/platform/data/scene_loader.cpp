@@ -228,11 +228,9 @@ GameObject& Builder::BuildClone(const nlohmann::json& j, Transform* parent, Load
   std::string path;
   ReadValue(j.at("template"), path, context);
   auto source = assets_.Load<Template>(path, context);
-  if (std::find(templates_.begin(), templates_.end(), path) != templates_.end()) {
+  if (const auto first = std::find(templates_.begin(), templates_.end(), path); first != templates_.end()) {
     std::string cycle;
-    for (auto it = std::find(templates_.begin(), templates_.end(), path); it != templates_.end(); ++it) {
-      cycle += *it + " -> ";
-    }
+    for (auto it = first; it != templates_.end(); ++it) cycle += *it + " -> ";
     context.Fail("template \"" + path + "\" includes itself: " + cycle + path);
   }
   templates_.push_back(path);
