@@ -17,10 +17,16 @@ namespace {
 using testing_support::Probe;
 using testing_support::TestEngine;
 
+struct Slot {
+  int size = 0;
+};
+constexpr auto DataFields(Slot*) { return std::tuple{platform::DataField{"size", &Slot::size}}; }
+
 struct Needy : platform::Component {
   Probe* partner = nullptr;
   std::vector<int> counts;
   int level = 0;
+  Slot slot;
 };
 
 struct Menu : platform::DataAsset {
@@ -34,7 +40,8 @@ void Register(platform::TypeRegistry& r) {
       .Field("partner", &Needy::partner)
       .Required()
       .Field("counts", &Needy::counts)
-      .Field("level", &Needy::level);
+      .Field("level", &Needy::level)
+      .Field("slot", &Needy::slot);
   platform::RegisterAsset<Menu>(r, "Test.Menu").Field("items", &Menu::items).Required().Field("level", &Menu::level);
 }
 
@@ -160,6 +167,18 @@ TEST(LoaderLimits, ARequiredFieldLeftEmptyIsRefusedWhereItShouldBeSet) {
        ""},
   };
   for (const Case& c : cases) EXPECT_EQ(LoadError(c.templates, c.scene), c.expected) << c.what;
+}
+
+// "#" keys are notes wherever a key may stand: the scene, objects, components, fields,
+// listener-list calls and the records inside fields.
+TEST(LoaderLimits, NotesAreSkippedWhereverKeysStand) {
+  EXPECT_EQ(LoadError({{"templates/t.json", R"({"#": "t", "template": {"name": "T", "#": "root"}})"}},
+                      R"({"#": "scene", "name": "s", "objects": [
+    {"#": "object", "name": "P", "components": [{"#": "component", "type": "Test.Probe", "fields": {
+      "#": "fields", "onPoke": [{"#": "call", "target": "P", "component": "Test.Probe", "method": "Poke"}]}}]},
+    {"name": "A", "components": [{"type": "Test.Needy", "fields": {"partner": "P", "slot": {"#": "record", "size": 2}}}]},
+    {"template": "templates/t", "#": "clone"}]})"),
+            "");
 }
 
 // Table: a data asset's text -> the error (after the file name), or "" when it loads.
