@@ -53,8 +53,10 @@ TEST(CheckAssets, ATemplateCycleAndDeepNestingAreBadDataNotACrash) {
   assets.Write("scenes/stage.json", R"({"name": "stage", "objects": [{"template": "templates/a"}]})");
   assets.Write("templates/a.json", R"({"template": {"name": "A", "children": [{"template": "templates/b"}]}})");
   assets.Write("templates/b.json", R"({"template": {"name": "B", "children": [{"template": "templates/a"}]}})");
-  std::string deep = R"({"name": "L"})";
-  for (int i = 0; i < 20000; ++i) deep = R"({"name": "N", "children": [)" + deep + "]}";
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += R"({"name": "N", "children": [)";
+  deep += R"({"name": "L"})";
+  for (int i = 0; i < 20000; ++i) deep += "]}";
   assets.Write("scenes/deep.json", R"({"name": "deep", "objects": [)" + deep + "]}");
 
   const auto run = RunQuillop({"check-assets", "--assets", assets.Path().string()});

@@ -58,9 +58,12 @@ std::string LoadError(const std::vector<std::pair<std::string, std::string>>& fi
   return "";
 }
 
+// `innermost` inside `levels` objects, each the only child of the one around it.
 std::string Nested(int levels, const std::string& innermost) {
-  std::string object = innermost;
-  for (int i = 0; i < levels; ++i) object = R"({"name": "N", "children": [)" + object + "]}";
+  std::string object;
+  for (int i = 0; i < levels; ++i) object += R"({"name": "N", "children": [)";
+  object += innermost;
+  for (int i = 0; i < levels; ++i) object += "]}";
   return object;
 }
 
