@@ -11,7 +11,6 @@
 namespace Zorvik {
 
 void NoConnectionWindow::Awake() {
-  if (!window) throw std::runtime_error("NoConnectionWindow on \"" + GetGameObject().Path() + "\" needs its window");
   window->SetActive(false);
   // The SDK outlives the scene: the presenter asks the window's life before it touches it.
   platform::Ref<NoConnectionWindow> self(this);

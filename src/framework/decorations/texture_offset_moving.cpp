@@ -8,10 +8,6 @@
 
 namespace Zorvik {
 
-void TextureOffsetMoving::Start() {
-  if (!material) throw std::runtime_error("TextureOffsetMoving on \"" + GetGameObject().Path() + "\" needs a material");
-}
-
 void TextureOffsetMoving::Update() {
   offset.x += velocity * platform::Engine::Current().GetClock().DeltaTime();
   material->SetTextureOffset("_MainTex", offset);

@@ -9,10 +9,6 @@
 
 namespace Zorvik {
 
-void UICursor::Awake() {
-  if (!cursor) throw std::runtime_error("UICursor on \"" + GetGameObject().Path() + "\" needs a cursor");
-}
-
 namespace {
 
 // Puts the cursor's pivot on a screen pixel. A UI rectangle is moved in its canvas's units,

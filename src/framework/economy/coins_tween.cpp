@@ -34,9 +34,7 @@ void CoinsTween::Play(platform::RectTransform* from) {
 
 void CoinsTween::Play(platform::Vec3 startPosition) {
   auto* own = GetGameObject().GetComponent<platform::RectTransform>();
-  if (!coin || !endPoint || !own) {
-    throw std::runtime_error("CoinsTween on \"" + GetGameObject().Path() + "\" needs a coin template, an endPoint and a RectTransform");
-  }
+  if (!own) throw std::runtime_error("CoinsTween on \"" + GetGameObject().Path() + "\" needs a RectTransform");
   platform::Engine& engine = platform::Engine::Current();
   platform::TweenEngine& tweens = engine.Tweens();
   // Coins sit at the centre of the burst's rectangle; their transform offsets place them.

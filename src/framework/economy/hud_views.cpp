@@ -116,7 +116,6 @@ void DistanceProgressBarView::Update() {
 
 void FeverBarView::Start() {
   GetGameObject().SetActive(false);
-  if (!bar || !barImage) throw std::runtime_error("FeverBarView on \"" + GetGameObject().Path() + "\" needs its bar and barImage");
   bar->SetMaxValue(1);
   bar->SetValue(0);
   orignalColor = barImage->color;

@@ -10,9 +10,6 @@
 namespace Zorvik::Quillop {
 
 void LaughBar::OnEnable() {
-  if (!slider || !levelProgressionController) {
-    throw std::runtime_error("LaughBar on \"" + GetGameObject().Path() + "\" needs its slider and levelProgressionController");
-  }
   LevelProgressionController& meter = *levelProgressionController;
   meter.OnChangeValue.Subscribe<&LaughBar::OnChangeValue>(*this);
   slider->SetMaxValue(1);

@@ -15,10 +15,6 @@
 namespace Zorvik::Quillop {
 
 void LevelProgressionController::Awake() {
-  if (!jokeLevelManager || !gameStateManager) {
-    throw std::runtime_error("LevelProgressionController on \"" + GetGameObject().Path() +
-                             "\" needs its jokeLevelManager and gameStateManager");
-  }
   amountOfJokes = jokeLevelManager->CurrentLevel().AmountOfJokes();
   jokeLevelManager->onCorrect.AddListener<&LevelProgressionController::OnCorrect>(*this);
   jokeLevelManager->onWrong.AddListener<&LevelProgressionController::OnWrong>(*this);

@@ -47,10 +47,6 @@ JokeLevelRecipe& JokeLevelManager::CurrentLevel() const {
 }
 
 void JokeLevelManager::Awake() {
-  if (!jokeDisplay || !gameStateManager) {
-    throw std::runtime_error("JokeLevelManager on \"" + GetGameObject().Path() +
-                             "\" needs its jokeDisplay and gameStateManager");
-  }
   jokesService->Load();
   hecklesService->Load();
   gameStateManager->onChangeGameState.AddListener<&JokeLevelManager::OnChangeGameState>(*this);
