@@ -19,8 +19,8 @@ std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std
 // game plays without being told is missing when it is not there.
 TEST(CheckAssets, ChecksEveryFileUnderTheRootAndTheScenesTheGameNeeds) {
   TempDir assets;
-  assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW\nA2\tR2\tW\xe9");
-  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW\nBB\tSS\tW\xe9");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   assets.Write("Resources/notes.txt", "caf\xe9");
   assets.Write("scenes/runner.json", R"({"name": "runner"})");
   assets.Write("templates/unused.json", R"({"template": {"name": "U", "components": [{"type": "Nope"}]}})");
@@ -49,7 +49,7 @@ TEST(CheckAssets, ChecksEveryFileUnderTheRootAndTheScenesTheGameNeeds) {
 TEST(CheckAssets, ATemplateCycleAndDeepNestingAreBadDataNotACrash) {
   TempDir assets;
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
-  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   assets.Write("scenes/stage.json", R"({"name": "stage", "objects": [{"template": "templates/a"}]})");
   assets.Write("templates/a.json", R"({"template": {"name": "A", "children": [{"template": "templates/b"}]}})");
   assets.Write("templates/b.json", R"({"template": {"name": "B", "children": [{"template": "templates/a"}]}})");
@@ -77,7 +77,7 @@ TEST(CheckAssets, ATemplateCycleAndDeepNestingAreBadDataNotACrash) {
 TEST(CheckAssets, FindsWhatWouldStopALevelHalfWay) {
   TempDir assets;
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
-  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   assets.Write("scenes/stage.json", R"({"name": "stage", "objects": [
     {"name": "Audio", "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [{"name": "laugh"}]}}]}]})");
   assets.Write("scenes/runner.json", R"({"name": "runner", "objects": [
