@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/bot/bot.h"
-#include "app/window/frame_pacer.h"
+#include "app/session/frame_pacer.h"
+#include "app/session/frontend.h"
 #include "app/window/window_input.h"
 #include "platform/app/engine.h"
 #include "platform/backends/sdl/font_library.h"
@@ -21,71 +19,70 @@ namespace quillop::app {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-// After the bot's last level ends, its end screen stays this long, so the result is seen.
-constexpr double kEndScreenSeconds = 2.0;
 
-void TakeScreenshot(platform::Engine& engine, const platform::SdlWindow& window, const Screenshot& shot,
-                    std::vector<std::uint8_t>& pixels) {
-  int width = 0, height = 0;
-  window.ReadPixels(pixels, width, height);
-  platform::WritePng(shot.file, width, height, pixels);
-  if (platform::PlayLog& log = engine.Log(); log.Enabled()) {
-    log.Write("screenshot", {{"file", shot.file.string()},
-                             {"real", engine.GetClock().RealtimeSinceStartup()},
-                             {"width", width},
-                             {"height", height}});
-  }
-}
-
-}  // namespace
-
-void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
+platform::WindowSettings SettingsFor(bool fullscreen) {
   platform::WindowSettings settings;
   settings.width = platform::Screen::kDefaultWidth;
   settings.height = platform::Screen::kDefaultHeight;
-  settings.fullscreen = options.fullscreen;
-  platform::SdlWindow window(settings);
-  platform::FontLibrary fonts;
-  platform::WorldRenderer world(window.Renderer());
-  platform::PictureLibrary pictures(engine.GetResources());
-  platform::UiRenderer ui(window.Renderer(), fonts, pictures);
-  WindowInput input(engine, window);
-  ScreenshotSchedule screenshots(options.screenshots);
-  std::vector<std::uint8_t> pixels;
+  settings.fullscreen = fullscreen;
+  return settings;
+}
 
-  std::optional<Bot> bot;
-  if (options.bot) bot.emplace(*options.bot, options.seed);
-  std::optional<double> levelsDoneAt;
+class WindowFrontend final : public Frontend {
+ public:
+  WindowFrontend(platform::Engine& engine, bool fullscreen)
+      : engine_(engine),
+        window_(SettingsFor(fullscreen)),
+        world_(window_.Renderer()),
+        pictures_(engine.GetResources()),
+        ui_(window_.Renderer(), fonts_, pictures_),
+        input_(engine, window_),
+        pacer_(kFramesPerSecond) {}
 
-  engine.Scenes().Load(options.scene);
-  FramePacer pacer(kFramesPerSecond);
-  for (long long frame = 0; input.Pump(); ++frame) {
-    platform::Screen& screen = engine.GetScreen();
-    window.OutputSize(screen.width, screen.height);
-    const double lap = pacer.Lap();
-    engine.Frame(options.fixedStep ? 1.0 / kFramesPerSecond : lap);
-    const double now = engine.GetClock().RealtimeSinceStartup();
-    if (bot && !levelsDoneAt) {
-      bot->Tick(engine);
-      if (bot->LevelsEnded() >= options.levels) levelsDoneAt = now;
-    }
-
-    if (const platform::Scene* scene = engine.Scenes().ActiveScene()) {
-      world.Draw(*scene, engine.Rendering(), screen.width, screen.height);
-      ui.Draw(*scene, screen.height);
-    }
-    while (const Screenshot* shot = screenshots.Due(now)) {
-      TakeScreenshot(engine, window, *shot, pixels);
-      screenshots.Taken();
-    }
-    window.Present();
-
-    if (options.frames > 0 && frame + 1 >= options.frames) break;
-    if (levelsDoneAt && now - *levelsDoneAt >= kEndScreenSeconds) break;
-    if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
-    pacer.Wait();
+  bool PollInput() override {
+    if (!input_.Pump()) return false;
+    platform::Screen& screen = engine_.GetScreen();
+    window_.OutputSize(screen.width, screen.height);
+    return true;
   }
-  engine.Scenes().Unload();
+
+  double FrameSeconds() override { return pacer_.Lap(); }
+
+  void Draw(const platform::Scene* scene) override {
+    if (!scene) return;
+    const platform::Screen& screen = engine_.GetScreen();
+    world_.Draw(*scene, engine_.Rendering(), screen.width, screen.height);
+    ui_.Draw(*scene, screen.height);
+  }
+
+  std::optional<PictureSize> Screenshot(const std::filesystem::path& file) override {
+    PictureSize size;
+    window_.ReadPixels(pixels_, size.width, size.height);
+    platform::WritePng(file, size.width, size.height, pixels_);
+    return size;
+  }
+
+  void Present() override { window_.Present(); }
+  void Pace() override { pacer_.Wait(); }
+
+ private:
+  platform::Engine& engine_;
+  platform::SdlWindow window_;
+  platform::FontLibrary fonts_;
+  platform::WorldRenderer world_;
+  platform::PictureLibrary pictures_;
+  platform::UiRenderer ui_;
+  WindowInput input_;
+  FramePacer pacer_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace
+
+void RunWindow(platform::Engine& engine, WindowRunOptions options) {
+  AppSession session(engine, std::move(options.session));
+  WindowFrontend frontend(engine, options.fullscreen);
+  RunSession(session, frontend);
 }
 
 }  // namespace quillop::app
