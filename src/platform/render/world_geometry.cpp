@@ -6,7 +6,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer_bounds.h"
-#include "platform/render/scene_walk.h"
+#include "platform/scene/scene_queries.h"
 #include "platform/render/texture_pattern.h"
 
 namespace platform {
