@@ -9,7 +9,8 @@
 #include "framework/flow/game_state_manager.h"
 #include "platform/app/engine.h"
 #include "platform/backends/null/memory_store.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ double ProcessCpuSeconds() {
 }
 
 void BM_HeadlessLevel(benchmark::State& state) {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = QUILLOP_SOURCE_ASSETS;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };

@@ -13,10 +13,11 @@
 #include "platform/app/engine.h"
 #include "platform/backends/null/memory_store.h"
 #include "platform/backends/sdl/world_renderer.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/render/camera.h"
 #include "platform/render/world_geometry.h"
 #include "ratio_reporter.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class StageFixture {
 
  private:
   static platform::EngineOptions Options() {
-    platform::EngineOptions options;
+    platform::EngineOptions options = platform::RecordingEngineOptions();
     options.assetRoot = QUILLOP_SOURCE_ASSETS;
     options.makePhysics = platform::CreateBulletPhysicsWorld;
     options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };

@@ -17,9 +17,10 @@
 #include "platform/scene/scene.h"
 #include "platform/core/errors.h"
 #include "platform/app/engine.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/ui/picture_library.h"
 #include "platform/ui/widgets.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace quillop::app {
 
@@ -150,7 +151,7 @@ constexpr JokeFile kJokeFiles[] = {{"Jokes/punchline", 1}, {"Jokes/heckler", 2}}
 }  // namespace
 
 int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors) {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = root;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   platform::Engine engine(std::move(options));

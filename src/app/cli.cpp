@@ -22,9 +22,10 @@
 #include "platform/backends/sdl/display_probe.h"
 #include "platform/backends/terminal/curses_terminal.h"
 #include "platform/backends/sqlite/sqlite_store.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/store/data_dir.h"
 #include "platform/core/errors.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace quillop::app {
 
@@ -96,7 +97,7 @@ int Play(PlayOptions options, const char* argv0) {
     throw std::invalid_argument("--fullscreen, --screenshot and --at need --window");
   }
   SessionOptions session = SessionOptionsFor(options, PairScreenshots(options.screenshotFiles, options.screenshotTimes));
-  platform::EngineOptions engineOptions;
+  platform::EngineOptions engineOptions = platform::RecordingEngineOptions();
   engineOptions.assetRoot = FindAssetRoot(options.assets, argv0);
   engineOptions.seed = options.seed;
   engineOptions.makePhysics = platform::CreateBulletPhysicsWorld;

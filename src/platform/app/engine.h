@@ -9,7 +9,6 @@
 
 #include "platform/app/debug_log.h"
 #include "platform/audio/audio_output.h"
-#include "platform/audio/recording_backend.h"
 #include "platform/app/play_log.h"
 #include "platform/data/asset_database.h"
 #include "platform/data/scene_loader.h"
@@ -28,7 +27,6 @@
 #include "platform/sdk/sdk_layers.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween_engine.h"
-#include "platform/tts/recording_backend.h"
 #include "platform/tts/text_to_speech.h"
 
 namespace platform {
@@ -47,12 +45,11 @@ struct EngineOptions {
   std::filesystem::path remoteConfigFile;
   // The installed build's version, as the app reports it.
   std::string appVersion = "0.1.0";
-  // The speech backend, made with the engine's clock; by default one that records what is
-  // said and makes no sound. Must not be empty.
-  std::function<std::unique_ptr<TextToSpeech>(const Clock&)> makeSpeech =
-      CreateRecordingTextToSpeech;
-  // The sound-effect mixer; by default one that records what is played. Must not be empty.
-  std::function<std::unique_ptr<AudioOutput>()> makeAudio = CreateRecordingAudioOutput;
+  // The speech backend, made with the engine's clock. Must not be empty: the app picks one
+  // (RecordingEngineOptions gives the null backend's).
+  std::function<std::unique_ptr<TextToSpeech>(const Clock&)> makeSpeech;
+  // The sound-effect mixer. Must not be empty.
+  std::function<std::unique_ptr<AudioOutput>()> makeAudio;
 };
 
 // The running engine: the clock, the shared random generator, the asset root, the types data

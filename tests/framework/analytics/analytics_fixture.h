@@ -11,6 +11,7 @@
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace Zorvik {
 
@@ -48,7 +49,7 @@ class AnalyticsTest : public ::testing::Test {
  private:
   static platform::EngineOptions Options(const std::filesystem::path& assetRoot,
                                          const std::filesystem::path& dataDir) {
-    platform::EngineOptions options;
+    platform::EngineOptions options = platform::RecordingEngineOptions();
     options.assetRoot = assetRoot;
     options.dataDir = dataDir;
     options.appVersion = "1.4";

@@ -8,6 +8,7 @@
 
 #include "platform/app/engine.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace platform;
 class SocialSdkTest : public ::testing::Test {
  protected:
   static EngineOptions Options(const std::filesystem::path& root) {
-    EngineOptions options;
+    EngineOptions options = RecordingEngineOptions();
     options.assetRoot = root;
     return options;
   }

@@ -11,6 +11,7 @@
 #include "platform/tts/standard_voices.h"
 #include "support/test_engine.h"
 #include "tts_test_support.h"
+#include "platform/backends/null/recording_engine_options.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST(EngineSpeech, RecordsByDefaultAndIsPumpedBeforeTheScenesUpdate) {
 
 TEST(EngineSpeech, MakesItsBackendWithItsClockAndRefusesNone) {
   const platform::Clock* given = nullptr;
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = ".";
   options.makeSpeech = [&](const platform::Clock& clock) {
     given = &clock;
@@ -158,7 +159,7 @@ TEST(EngineSpeech, MakesItsBackendWithItsClockAndRefusesNone) {
     platform::Engine engine(std::move(options));
     EXPECT_EQ(given, &engine.GetClock());
   }
-  platform::EngineOptions none;
+  platform::EngineOptions none = platform::RecordingEngineOptions();
   none.assetRoot = ".";
   none.makeSpeech = nullptr;
   EXPECT_THROW(platform::Engine{std::move(none)}, std::invalid_argument);

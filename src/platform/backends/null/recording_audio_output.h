@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,8 @@ class RecordingAudioOutput final : public AudioOutput {
   BoundedHistory<Record> records_;
   VoiceId next_ = kNoVoice;
 };
+
+// A RecordingAudioOutput, for EngineOptions::makeAudio.
+std::unique_ptr<AudioOutput> CreateRecordingAudioOutput();
 
 }  // namespace platform

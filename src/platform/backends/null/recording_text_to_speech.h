@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,5 +57,9 @@ class RecordingTextToSpeech final : public TextToSpeech {
   BoundedHistory<SpokenLine> lines_;
   UtteranceQueue playback_;
 };
+
+// A RecordingTextToSpeech that times each line on `clock`'s real time, for
+// EngineOptions::makeSpeech.
+std::unique_ptr<TextToSpeech> CreateRecordingTextToSpeech(const Clock& clock);
 
 }  // namespace platform

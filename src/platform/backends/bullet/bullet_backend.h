@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// A PhysicsWorld on Bullet's collision module; defined in the Bullet backend library.
+// A PhysicsWorld on Bullet's collision module, for EngineOptions::makePhysics.
 std::unique_ptr<PhysicsWorld> CreateBulletPhysicsWorld();
 
 }  // namespace platform
