@@ -98,6 +98,7 @@ class ServiceContainer {
   ServiceContainer();
   void Release();
   void OnSceneUnloaded(const platform::Scene& scene);
+  void OnEngineStopped();
 
   template <class T>
   static T* FindInScene();

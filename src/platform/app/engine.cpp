@@ -38,7 +38,13 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   scenes_.Unload();
+  OnStopped().Raise();
   current = nullptr;
+}
+
+Event<>& Engine::OnStopped() {
+  static Event<> stopped;
+  return stopped;
 }
 
 Engine& Engine::Current() {

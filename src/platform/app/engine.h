@@ -65,6 +65,10 @@ class Engine {
   // The running engine; an exception when there is none.
   static Engine& Current();
   static Engine* TryCurrent();
+  // Raised as an engine stops, after its scene is unloaded and while it is still current:
+  // the layers above release there what they kept for the run, so the next engine in the
+  // same process starts as fresh as the first. One list for the whole process.
+  static Event<>& OnStopped();
 
   TypeRegistry& Registry() { return registry_; }
   Clock& GetClock() { return clock_; }
