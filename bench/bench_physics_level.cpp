@@ -19,6 +19,9 @@
 #include "platform/scene/scene.h"
 #include "ratio_reporter.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/physics/physics_system.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include "platform/scene/scene.h"
 #include "ratio_reporter.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "platform/backends/bullet/bullet_backend.h"
 #include "ratio_reporter.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

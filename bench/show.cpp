@@ -11,6 +11,11 @@
 #include "platform/backends/null/memory_store.h"
 #include "platform/backends/bullet/bullet_backend.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
+#include "platform/time/clock.h"
 
 namespace {
 

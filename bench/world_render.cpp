@@ -18,6 +18,10 @@
 #include "platform/render/world_geometry.h"
 #include "ratio_reporter.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/render/render_settings.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -16,6 +16,12 @@
 #include "platform/backends/bullet/bullet_backend.h"
 #include "support/temp_dir.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/asset_database.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene.h"
+#include "platform/time/clock.h"
 
 namespace {
 

@@ -21,6 +21,12 @@
 #include "platform/ui/picture_library.h"
 #include "platform/ui/widgets.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/asset_database.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/type_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/time/clock.h"
 
 namespace quillop::app {
 

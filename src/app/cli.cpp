@@ -26,6 +26,9 @@
 #include "platform/store/data_dir.h"
 #include "platform/core/errors.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/audio/audio_output.h"
+#include "platform/data/type_registry.h"
 
 namespace quillop::app {
 

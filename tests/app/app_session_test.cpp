@@ -12,6 +12,10 @@
 #include "app/session/frontend.h"
 #include "platform/app/engine.h"
 #include "support/test_engine.h"
+#include "platform/app/play_log.h"
+#include "platform/data/asset_database.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/app/engine.h"
+#include "platform/app/engine_options.h"
 
 int main() {
   platform::EngineOptions options;

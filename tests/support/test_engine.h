@@ -9,6 +9,10 @@
 #include "platform/backends/bullet/bullet_backend.h"
 #include "support/temp_dir.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 
 namespace testing_support {
 

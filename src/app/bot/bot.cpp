@@ -5,6 +5,8 @@
 
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace quillop::app {
 

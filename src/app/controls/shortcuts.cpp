@@ -3,6 +3,8 @@
 #include "app/controls/scene_controls.h"
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/audio/audio_output.h"
+#include "platform/scene/scene_manager.h"
 
 namespace quillop::app {
 

@@ -7,6 +7,9 @@
 
 #include "app/session/frontend.h"
 #include "platform/app/engine.h"
+#include "platform/app/play_log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace quillop::app {
 

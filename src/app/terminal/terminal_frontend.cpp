@@ -10,6 +10,10 @@
 #include "app/terminal/scene_text_view.h"
 #include "platform/app/engine.h"
 #include "platform/backends/terminal/curses_terminal.h"
+#include "platform/audio/audio_output.h"
+#include "platform/input/pointer_input.h"
+#include "platform/render/screen.h"
+#include "platform/time/clock.h"
 
 namespace quillop::app {
 

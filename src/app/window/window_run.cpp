@@ -13,6 +13,9 @@
 #include "platform/backends/sdl/ui_renderer.h"
 #include "platform/backends/sdl/world_renderer.h"
 #include "platform/ui/picture_library.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resources.h"
 
 namespace quillop::app {
 

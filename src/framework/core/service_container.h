@@ -12,6 +12,7 @@
 #include "platform/core/life.h"
 #include "platform/core/type_name.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_manager.h"
 
 namespace Zorvik {
 

@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_queries.h"
 #include "platform/ui/widgets.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik {
 

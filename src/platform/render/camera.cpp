@@ -3,6 +3,8 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_queries.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
 
 namespace platform {
 

@@ -12,6 +12,11 @@
 #include "platform/scene/scene.h"
 #include "support/temp_dir.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/debug_log.h"
+#include "platform/app/engine_options.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/sdk_layers.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 

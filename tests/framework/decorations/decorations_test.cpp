@@ -7,6 +7,9 @@
 #include "platform/app/engine.h"
 #include "platform/render/material.h"
 #include "support/allocation_counter.h"
+#include "platform/data/asset_database.h"
+#include "platform/input/pointer_input.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 namespace {

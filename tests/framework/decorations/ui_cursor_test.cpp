@@ -2,6 +2,7 @@
 
 #include "decorations_test_support.h"
 #include "platform/app/engine.h"
+#include "platform/input/pointer_input.h"
 
 namespace Zorvik {
 namespace {

@@ -15,6 +15,9 @@
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
 #include "support/wav_bytes.h"
+#include "platform/audio/audio_output.h"
+#include "platform/data/asset_database.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

@@ -8,6 +8,9 @@
 #include "framework/levels/level_creator.h"
 #include "levels_test_support.h"
 #include "platform/physics/collider.h"
+#include "platform/data/asset_database.h"
+#include "platform/sdk/sdk_layers.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

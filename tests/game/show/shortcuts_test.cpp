@@ -5,6 +5,8 @@
 #include "game/display/joke_display.h"
 #include "show_fixture.h"
 #include "support/test_engine.h"
+#include "platform/audio/audio_output.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

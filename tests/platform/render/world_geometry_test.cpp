@@ -9,6 +9,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_test_scene.h"
 #include "support/allocation_counter.h"
+#include "platform/data/asset_database.h"
+#include "platform/render/render_settings.h"
 
 namespace platform {
 namespace {

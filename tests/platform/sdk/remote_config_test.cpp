@@ -9,6 +9,8 @@
 #include "platform/core/errors.h"
 #include "support/temp_dir.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace {
 

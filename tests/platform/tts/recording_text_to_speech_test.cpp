@@ -12,6 +12,10 @@
 #include "support/test_engine.h"
 #include "tts_test_support.h"
 #include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
+#include "platform/tts/text_to_speech.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/physics/physics_world.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 

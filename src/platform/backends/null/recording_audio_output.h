@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_output.h"
 #include "platform/core/bounded_history.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 

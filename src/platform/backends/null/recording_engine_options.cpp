@@ -2,6 +2,7 @@
 
 #include "platform/backends/null/recording_audio_output.h"
 #include "platform/backends/null/recording_text_to_speech.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/engine.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 

@@ -9,6 +9,7 @@
 #include "platform/tts/text_to_speech.h"
 #include "platform/core/bounded_history.h"
 #include "platform/tts/utterance_queue.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 

@@ -7,6 +7,8 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
 #include "support/allocation_counter.h"
+#include "platform/data/asset_database.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/ui/picture_library.h"
 #include "support/png_reader.h"
 #include "support/test_engine.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resources.h"
 
 namespace ui_testing {
 

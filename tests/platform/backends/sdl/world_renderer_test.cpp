@@ -8,6 +8,7 @@
 #include "platform/app/engine.h"
 #include "platform/render/render_test_scene.h"
 #include "support/allocation_counter.h"
+#include "platform/render/render_settings.h"
 
 namespace platform {
 namespace {
