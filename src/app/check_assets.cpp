@@ -27,9 +27,16 @@
 #include "platform/app/engine.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/utf8.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/ui/picture_library.h"
 #include "platform/ui/widgets.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/asset_database.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/type_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/time/clock.h"
 
 namespace quillop::app {
 
@@ -232,7 +239,7 @@ constexpr JokeFile kJokeFiles[] = {{"Jokes/punchline", 1}, {"Jokes/heckler", 2}}
 }  // namespace
 
 int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors) {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = root;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   platform::Engine engine(std::move(options));

@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/sdk/publisher_sdk.h"
 #include "platform/ui/widgets.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace Zorvik {
 

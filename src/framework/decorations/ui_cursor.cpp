@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/input/pointer_input.h"
 
 namespace Zorvik {
 

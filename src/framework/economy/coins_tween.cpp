@@ -8,6 +8,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/data/scene_loader.h"
+#include "platform/random/random.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik {
 

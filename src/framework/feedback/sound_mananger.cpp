@@ -4,6 +4,7 @@
 
 #include "framework/core/service_container.h"
 #include "framework/data/player_services.h"
+#include "platform/app/debug_log.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"

@@ -12,6 +12,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/app/play_log.h"
+#include "platform/random/random.h"
 
 namespace Zorvik::Quillop {
 

@@ -6,6 +6,7 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/widgets.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik::Quillop {
 

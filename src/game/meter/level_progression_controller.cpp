@@ -11,6 +11,7 @@
 #include "game/show/joke_level_recipe.h"
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/app/play_log.h"
 
 namespace Zorvik::Quillop {
 

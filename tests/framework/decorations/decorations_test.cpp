@@ -8,6 +8,9 @@
 #include "platform/render/material.h"
 #include "platform/core/errors.h"
 #include "support/allocation_counter.h"
+#include "platform/data/asset_database.h"
+#include "platform/input/pointer_input.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 namespace {

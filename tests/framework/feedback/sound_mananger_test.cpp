@@ -7,6 +7,7 @@
 #include "framework/feedback/register_feedback.h"
 #include "framework/feedback/sound_actions.h"
 #include "framework/feedback/sound_mananger.h"
+#include "platform/app/debug_log.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_audio.h"
 #include "platform/backends/null/recording_audio_output.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
 #include "support/wav_bytes.h"
+#include "platform/audio/audio_output.h"
+#include "platform/data/asset_database.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

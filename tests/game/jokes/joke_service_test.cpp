@@ -8,6 +8,8 @@
 #include "game/jokes/joke_recipe.h"
 #include "platform/core/errors.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik::Quillop {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/data/registration.h"
 #include "platform/data/template.h"
 #include "support/probe.h"
+#include "platform/data/scene_loader.h"
 #include "support/test_engine.h"
 
 namespace {
