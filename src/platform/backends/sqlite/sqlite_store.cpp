@@ -9,7 +9,6 @@
 #include "platform/backends/sqlite/prefs_database.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/entry_map.h"
-#include "platform/store/saturating_add.h"
 
 namespace platform {
 
@@ -31,6 +30,8 @@ struct SqliteStore::State {
   std::optional<int> OpenUnlessDamaged();
   // Reloads the mirror inside a read transaction, so the version and the rows agree.
   void Reload();
+  // Reloads the mirror when another process committed since it was loaded.
+  void Refresh();
 
   std::filesystem::path file;
   std::unique_ptr<sqlite::PrefsDatabase> db;
@@ -87,6 +88,10 @@ void SqliteStore::State::Reload() {
 
 // BEGIN IMMEDIATE, then the mirror brought up to date with what other processes
 // committed, so a read-modify-write sees the latest value. Rolls back unless committed.
+void SqliteStore::State::Refresh() {
+  if (db->DataVersion() != dataVersion) Reload();
+}
+
 class SqliteStore::WriteTransaction {
  public:
   explicit WriteTransaction(State& state) : state_(state) {
@@ -124,17 +129,27 @@ SqliteStore::~SqliteStore() = default;
 
 const std::filesystem::path& SqliteStore::File() const { return state_->file; }
 
-bool SqliteStore::HasKey(std::string_view key) const { return state_->mirror.Contains(key); }
+// Reads change no stored value, only the copy in memory, which is not part of what the
+// store holds: hence the refresh in a const method.
+bool SqliteStore::HasKey(std::string_view key) const {
+  state_->Refresh();
+  return state_->mirror.Contains(key);
+}
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+  state_->Refresh();
   return state_->mirror.GetInt(key, defaultValue);
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  state_->Refresh();
   return state_->mirror.GetString(key, defaultValue);
 }
 
-std::vector<StoredEntry> SqliteStore::List() const { return state_->mirror.List(); }
+std::vector<StoredEntry> SqliteStore::List() const {
+  state_->Refresh();
+  return state_->mirror.List();
+}
 
 // The mirror changes only after the commit succeeded, so a failed write leaves it
 // equal to the file.
@@ -152,13 +167,14 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
   state_->mirror.SetString(key, value);
 }
 
-int SqliteStore::AddInt(std::string_view key, int delta, int defaultValue) {
+int SqliteStore::UpdateInt(std::string_view key, int defaultValue, IntUpdate update, int argument) {
   WriteTransaction transaction(*state_);
-  const int sum = SaturatingAdd(state_->mirror.GetInt(key, defaultValue), delta);
-  state_->db->PutInt(key, sum);
+  const std::optional<int> next = update(state_->mirror.GetInt(key, defaultValue), argument);
+  if (!next) return state_->mirror.GetInt(key, defaultValue);  // the transaction rolls back: nothing to write
+  state_->db->PutInt(key, *next);
   transaction.Commit();
-  state_->mirror.SetInt(key, sum);
-  return sum;
+  state_->mirror.SetInt(key, *next);
+  return *next;
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
@@ -175,8 +191,6 @@ void SqliteStore::DeleteAll() {
   state_->mirror.Clear();
 }
 
-void SqliteStore::Refresh() {
-  if (state_->db->DataVersion() != state_->dataVersion) state_->Reload();
-}
+void SqliteStore::Refresh() { state_->Refresh(); }
 
 }  // namespace platform

@@ -8,11 +8,11 @@
 namespace platform {
 
 // The player's store on disk: <dataDir>/prefs.db, an SQLite database in WAL mode.
-// Reads come from a copy in memory loaded at open; every write is committed before
-// it returns and survives the process being killed right after. Several processes
-// may share the folder: writes lock the file and first pick up what the others
-// committed, so AddInt is exact across processes; Refresh picks up their writes
-// for reads.
+// Reads come from a copy in memory, which each read first brings up to date when
+// another process committed since (a cheap check when none did); every write is
+// committed before it returns and survives the process being killed right after.
+// Several processes may share the folder: writes lock the file and first pick up what
+// the others committed, so UpdateInt and AddInt are exact across processes.
 //
 // A file that is not a database is kept aside under a new name with a warning on
 // stderr and a fresh store starts. Other failures (disk full, read-only folder)
@@ -31,7 +31,7 @@ class SqliteStore final : public KeyValueStore {
   void SetInt(std::string_view key, int value) override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   void SetString(std::string_view key, std::string_view value) override;
-  int AddInt(std::string_view key, int delta, int defaultValue) override;
+  int UpdateInt(std::string_view key, int defaultValue, IntUpdate update, int argument) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::vector<StoredEntry> List() const override;
