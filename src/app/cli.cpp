@@ -17,6 +17,7 @@
 #include "app/sound_device.h"
 #include "app/terminal/terminal_frontend.h"
 #include "app/window/window_run.h"
+#include "framework/data/stored_keys.h"
 #include "platform/app/engine.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/backends/sdl/display_probe.h"
@@ -115,7 +116,7 @@ int Play(PlayOptions options, const char* argv0) {
   engineOptions.appVersion = QUILLOP_VERSION;
   engineOptions.remoteConfigFile = options.remoteConfig;
   engineOptions.makeStore = [dataDir] {
-    return std::make_unique<platform::SqliteStore>(dataDir);
+    return std::make_unique<platform::SqliteStore>(dataDir, Zorvik::StoredKeyTypes());
   };
   // Headless has no sound device: its speech, if made, is heard by no one.
   SoundDevice sound(!options.headless);

@@ -23,6 +23,13 @@ struct StoredEntry {
   friend bool operator==(const StoredEntry&, const StoredEntry&) = default;
 };
 
+// The type a key must hold, for stores that check what they load: a value of the other
+// type, or not a 32-bit integer where one is due, is damage rather than data.
+struct KeyType {
+  std::string key;
+  StoredType type = StoredType::Int;
+};
+
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/store/key_value_store.h"
 
@@ -14,12 +16,26 @@ namespace platform {
 // Several processes may share the folder: writes lock the file and first pick up what
 // the others committed, so UpdateInt and AddInt are exact across processes.
 //
-// A file that is not a database is kept aside under a new name with a warning on
-// stderr and a fresh store starts. Other failures (disk full, read-only folder)
-// throw std::runtime_error with SQLite's message and the file name.
+// Opening checks the file (its header, SQLite's quick check of its pages, and every
+// row against keyTypes). What it does on damage is the caller's choice:
+// - SetAside: a file that is not a sound database is moved aside under a new name and
+//   a fresh store starts; rows of the wrong type are dropped, after a copy of the
+//   whole file was kept aside, and only those keys read as their defaults again. A
+//   warning on stderr says so, once.
+// - Report: nothing is changed; the constructor throws StoreDamaged.
+// Other failures (disk full, read-only folder) throw std::runtime_error with
+// SQLite's message and the file name.
+enum class OnStoreDamage { SetAside, Report };
+
+class StoreDamaged : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class SqliteStore final : public KeyValueStore {
  public:
-  explicit SqliteStore(const std::filesystem::path& dataDir);
+  explicit SqliteStore(const std::filesystem::path& dataDir, std::vector<KeyType> keyTypes = {},
+                       OnStoreDamage onDamage = OnStoreDamage::SetAside);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
