@@ -25,10 +25,10 @@ std::unique_ptr<Connection> OpenConfigured(const std::filesystem::path& file) {
       throw SqliteError(SQLITE_ERROR, "cannot put store file '" + db->FileName() + "' in WAL mode");
     }
   }
-  // In WAL mode NORMAL writes each commit to the log before the commit returns but
-  // leaves the fsync to checkpoints: a commit outlives the process being killed, only
-  // a power cut or kernel crash can take back the last ones.
-  db->Execute("PRAGMA synchronous=NORMAL");
+  // FULL syncs the log to the disk at every commit, so a write that returned outlives a
+  // power cut or a phone whose battery died, not only the game being killed; NORMAL
+  // would leave the sync to checkpoints. A player's few writes a level pay that gladly.
+  db->Execute("PRAGMA synchronous=FULL");
   db->Execute(
       "CREATE TABLE IF NOT EXISTS entries ("
       " key TEXT PRIMARY KEY NOT NULL,"
