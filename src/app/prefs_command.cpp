@@ -47,9 +47,6 @@ const Zorvik::StoredKey& KnownKey(const std::string& key) {
 // least 1, others any 32-bit whole number.
 std::string Range(const Zorvik::StoredKey& known) {
   if (known.minValue == 0 && known.maxValue == 1) return "0 or 1";
-  if (known.maxValue == INT_MAX && known.minValue != INT_MIN) {
-    return "a whole number from " + std::to_string(known.minValue) + " to 2147483647";
-  }
   return "a whole number from " + std::to_string(known.minValue) + " to " + std::to_string(known.maxValue);
 }
 
