@@ -47,7 +47,9 @@ TEST(TwoGamesOneFolder, TheBankHoldsEveryClaimAndTheLevelEveryWin) {
   constexpr int kTrials = 2;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    TempDir data;
+    // In memory where the system allows: the games' writes then meet more often, and the
+    // locking between them is the same as on a disk.
+    const TempDir data(testing_support::MemoryBackedTempBase());
     const auto play = [&data](const char* name, const char* seed) {
       return RunQuillop({"play", "--headless", "--bot", "random", "--levels", "30", "--seed", seed, "--log",
                          (data.Path() / name).string(), "--data-dir", data.Path().string()});
