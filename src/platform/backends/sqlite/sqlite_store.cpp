@@ -115,7 +115,9 @@ std::filesystem::path SqliteStore::State::DropBadEntries() {
   db->CopyTo(kept);
   db->BeginWrite();
   try {
-    for (const sqlite::BadEntry& entry : badEntries) db->Delete(entry);
+    // Found again under the write lock: a game already running may have stored a good
+    // value under one of the keys since, which stays.
+    for (const sqlite::BadEntry& entry : db->LoadInto(mirror, keyTypes)) db->Delete(entry);
     db->Commit();
   } catch (...) {
     db->Rollback();
@@ -141,6 +143,8 @@ void SqliteStore::State::Refresh() {
   if (db->DataVersion() != dataVersion) Reload();
 }
 
+// BEGIN IMMEDIATE, then the mirror brought up to date with what other processes
+// committed, so a read-modify-write sees the latest value. Rolls back unless committed.
 class SqliteStore::WriteTransaction {
  public:
   explicit WriteTransaction(State& state) : state_(state) {
