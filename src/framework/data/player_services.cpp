@@ -62,8 +62,8 @@ RequestReviewService::RequestReviewService()
 
 void RequestReviewService::RequestReview(int minLevel) {
   if (!(levelManager->CurrentLevel() > minLevel)) return;
-  if (Store().GetInt(Key, 0) != 0) return;
-  Store().SetInt(Key, 1);
+  // Tested and stored in one step of the store, as every read-modify-write of a stored value.
+  Store().UpdateInt(Key, 0, [](int shown, int) -> std::optional<int> { return shown == 0 ? std::optional(1) : std::nullopt; }, 0);
 }
 
 }  // namespace Zorvik
