@@ -26,7 +26,8 @@ int ScoreService::Best() const { return Store().GetInt(Key, 0); }
 // overwrite a higher one stored in between.
 void ScoreService::SetBest(int value) {
   Store().UpdateInt(
-      Key, 0, [](int best, int score) -> std::optional<int> { return best < score ? std::optional(score) : std::nullopt; },
+      Key, 0,
+      [](int best, int score) -> std::optional<int> { return best < score ? std::optional(score) : std::nullopt; },
       value);
 }
 
@@ -63,7 +64,8 @@ RequestReviewService::RequestReviewService()
 void RequestReviewService::RequestReview(int minLevel) {
   if (!(levelManager->CurrentLevel() > minLevel)) return;
   // Tested and stored in one step of the store, as every read-modify-write of a stored value.
-  Store().UpdateInt(Key, 0, [](int shown, int) -> std::optional<int> { return shown == 0 ? std::optional(1) : std::nullopt; }, 0);
+  Store().UpdateInt(
+      Key, 0, [](int shown, int) -> std::optional<int> { return shown == 0 ? std::optional(1) : std::nullopt; }, 0);
 }
 
 }  // namespace Zorvik
