@@ -1,7 +1,9 @@
 // The key-value store against the floors it is built on: reads against a bare
 // std::unordered_map, durable writes against a bare SQLite INSERT OR REPLACE with
 // the same file settings (apart, and paired in one loop for a ratio that load on the
-// machine does not skew), and Refresh when nothing changed. Write benchmarks report
+// machine does not skew), and Refresh when nothing changed. What durability costs:
+// a bare write synced at every commit (synchronous=FULL, the store's setting) against
+// one synced only at checkpoints (NORMAL), paired in one loop. Write benchmarks report
 // the median call in microseconds.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -122,11 +124,15 @@ void Check(sqlite3* db, int code) {
 // INSERT OR REPLACE in SQLite's own implicit transaction, nothing else.
 class BareTable {
  public:
-  explicit BareTable(const std::filesystem::path& file) {
+  enum class Sync { Full, Normal };
+
+  explicit BareTable(const std::filesystem::path& file, Sync sync = Sync::Full) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     Check(db_, sqlite3_open_v2(file.c_str(), &db_, flags, nullptr));
+    Check(db_, sqlite3_exec(db_, sync == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr,
+                            nullptr, nullptr));
     Check(db_, sqlite3_exec(db_,
-                            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                            "PRAGMA journal_mode=WAL;"
                             "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
                             " type INTEGER NOT NULL CHECK (type IN (0, 1)), int_value INTEGER, text_value TEXT)"
                             " WITHOUT ROWID",
@@ -202,6 +208,33 @@ void BM_SetIntOverBareInsertPaired(benchmark::State& state) {
   state.counters["ratio"] = ourMedian / bareMedian;
 }
 BENCHMARK(BM_SetIntOverBareInsertPaired)->Unit(benchmark::kMicrosecond);
+
+// A commit synced to the disk against one that is not, in turn within one loop.
+void BM_FullSyncOverNormalPaired(benchmark::State& state) {
+  ScratchDir dir;
+  BareTable full(dir.Path() / "full.db", BareTable::Sync::Full);
+  BareTable normal(dir.Path() / "normal.db", BareTable::Sync::Normal);
+  std::vector<double> fullTimes, normalTimes;
+  fullTimes.reserve(static_cast<std::size_t>(state.max_iterations));
+  normalTimes.reserve(static_cast<std::size_t>(state.max_iterations));
+  int value = 0;
+  for (auto _ : state) {
+    ++value;
+    auto start = std::chrono::steady_clock::now();
+    normal.Put(kWriteKey, value);
+    auto middle = std::chrono::steady_clock::now();
+    full.Put(kWriteKey, value);
+    auto end = std::chrono::steady_clock::now();
+    normalTimes.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    fullTimes.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
+  }
+  const double fullMedian = Median(fullTimes);
+  const double normalMedian = Median(normalTimes);
+  state.counters["full_median_us"] = fullMedian;
+  state.counters["normal_median_us"] = normalMedian;
+  state.counters["ratio"] = fullMedian / normalMedian;
+}
+BENCHMARK(BM_FullSyncOverNormalPaired)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

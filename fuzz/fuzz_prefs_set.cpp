@@ -17,7 +17,9 @@
 namespace {
 
 const testing_support::TempDir& DataDir() {
-  static const testing_support::TempDir dir;
+  // In memory where the system allows: the store syncs every write, which the fuzzer
+  // need not wait for.
+  static const testing_support::TempDir dir(testing_support::MemoryBackedTempBase());
   return dir;
 }
 

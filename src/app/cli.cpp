@@ -19,6 +19,7 @@
 #include "app/usage_error.h"
 #include "app/terminal/terminal_frontend.h"
 #include "app/window/window_run.h"
+#include "framework/data/stored_keys.h"
 #include "platform/app/engine.h"
 #include "platform/app/play_log.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
@@ -131,7 +132,7 @@ int Play(PlayOptions options, const char* argv0) {
   engineOptions.appVersion = QUILLOP_VERSION;
   engineOptions.remoteConfigFile = options.remoteConfig;
   engineOptions.makeStore = [dataDir] {
-    return std::make_unique<platform::SqliteStore>(dataDir);
+    return std::make_unique<platform::SqliteStore>(dataDir, Zorvik::StoredKeyTypes());
   };
   // Headless has no sound device: its speech, if made, is heard by no one.
   SoundDevice sound(!options.headless);

@@ -1,6 +1,8 @@
 #include "app/prefs_command.h"
 
 #include <charconv>
+#include <climits>
+#include <string>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -42,12 +44,19 @@ const Zorvik::StoredKey& KnownKey(const std::string& key) {
   return *known;
 }
 
-int ParseInt(const std::string& key, const std::string& text) {
+// What the game can use of an integer key: a flag is 0 or 1, a level or a multiplier at
+// least 1, others any 32-bit whole number.
+std::string Range(const Zorvik::StoredKey& known) {
+  if (known.minValue == 0 && known.maxValue == 1) return "0 or 1";
+  return "a whole number from " + std::to_string(known.minValue) + " to " + std::to_string(known.maxValue);
+}
+
+int ParseInt(const Zorvik::StoredKey& known, const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
-    throw UsageError(key + " takes a whole number from -2147483648 to 2147483647, got \"" + text + "\"");
+  if (text.empty() || error != std::errc() || stop != end || value < known.minValue || value > known.maxValue) {
+    throw UsageError(std::string(known.key) + " takes " + Range(known) + ", got \"" + text + "\"");
   }
   return value;
 }
@@ -57,10 +66,14 @@ int ParseInt(const std::string& key, const std::string& text) {
 void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir, std::ostream& out) {
   if (options.action == "set" || options.action == "get") KnownKey(options.key);
   if (options.action == "set" && KnownKey(options.key).type == platform::StoredType::Int) {
-    ParseInt(options.key, options.value);  // refused before the store is opened
+    ParseInt(KnownKey(options.key), options.value);  // refused before the store is opened
   }
   platform::EnsureDir(dataDir);
-  platform::SqliteStore store(dataDir);
+  // Showing the keys changes nothing, a damaged file included: it is reported (exit 1) and
+  // left for the game or `reset` to set aside.
+  const bool readOnly = options.action == "list" || options.action == "get";
+  platform::SqliteStore store(dataDir, Zorvik::StoredKeyTypes(),
+                              readOnly ? platform::OnStoreDamage::Report : platform::OnStoreDamage::SetAside);
 
   if (options.action == "list") {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
@@ -82,7 +95,7 @@ void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir,
   } else if (options.action == "set") {
     const Zorvik::StoredKey& known = KnownKey(options.key);
     if (known.type == platform::StoredType::Int) {
-      store.SetInt(options.key, ParseInt(options.key, options.value));
+      store.SetInt(options.key, ParseInt(known, options.value));
     } else {
       store.SetString(options.key, options.value);
     }

@@ -13,8 +13,10 @@ struct PrefsOptions {
 };
 
 // The stored keys as JSON: list every one, get one, set one, or remove all. Keys other than
-// the game's own, and integers that do not parse as 32-bit whole numbers, are refused with
-// UsageError (bad usage).
+// the game's own, and integers the game cannot use for the key (not a 32-bit whole number, a
+// level or multiplier below 1, a flag other than 0 or 1), are refused with
+// UsageError (bad usage). list and get leave a damaged store as it is and throw
+// platform::StoreDamaged; set and reset set it aside and go on.
 void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir, std::ostream& out);
 
 }  // namespace quillop::app

@@ -34,7 +34,7 @@ std::vector<Sample> ReadSamples(const std::filesystem::path& file) {
 
 TEST(Soak, ResidentMemoryStaysFlatAfterTheFirstFiveHundredLevels) {
   if (testing_support::kAddressSanitizer) GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";
-  TempDir data;
+  const TempDir data(testing_support::MemoryBackedTempBase());
   const auto samples = data.Path() / "memory.csv";
   const auto run = RunQuillop({"play", "--headless", "--bot", "random", "--levels", "1500", "--seed", "3",
                                "--data-dir", data.Path().string(), "--memory-samples", samples.string()});

@@ -3,6 +3,7 @@
 // then two levels played through the executable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,8 @@
 
 #include "framework/data/stored_keys.h"
 #include "platform/backends/sqlite/sqlite_store.h"
+#include "support/play_log.h"
+#include "support/raw_store.h"
 #include "support/run_process.h"
 
 namespace {
@@ -103,6 +106,51 @@ TEST_F(TamperedStoredValue, CountersAtTheirLimitStayThere) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(StoredInt("LEVEL"), INT_MAX);
   EXPECT_EQ(StoredInt("_CURRENCY_"), INT_MAX);
+}
+
+// Values of the wrong type are damage that costs only their key. A second LEVEL under a
+// blob name once pinned the level at 99 for ever; a LEVEL stored as text restarted the
+// game at level 1 without a word.
+TEST_F(TamperedStoredValue, AValueOfTheWrongTypeCostsOnlyItsKeyAndIsSaidOnce) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    int levelPlayed;
+  };
+  const Case cases[] = {
+      {"LEVEL twice, once under a blob name", "INSERT INTO entries VALUES (CAST('LEVEL' AS BLOB), 0, 99, NULL)", 4},
+      {"LEVEL as the text '11'", "INSERT OR REPLACE INTO entries VALUES ('LEVEL', 1, NULL, '11')", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(data.Path());
+    Store({"LEVEL", platform::StoredType::Int, 4, {}, {}});
+    Store({"_CURRENCY_", platform::StoredType::Int, 500, {}, {}});
+    testing_support::ExecuteOnStoreFile(data.Path() / "prefs.db", c.sql);
+
+    const auto look = RunQuillop({"prefs", "list", "--data-dir", data.Path().string()});
+    EXPECT_EQ(look.exitCode, 1) << "prefs list reports the damage: " << look.err;
+
+    const auto run = PlayTwoLevels();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("warning: store file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("LEVEL"), std::string::npos) << run.err;
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+      kept += entry.path().filename().string().starts_with("prefs.db.corrupt-");
+    }
+    EXPECT_EQ(kept, 1) << "a copy of the file is kept aside";
+
+    const auto log = testing_support::ReadLines(data.Path() / "play.jsonl");
+    const auto stars = testing_support::Events(log, "stars");
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_EQ(stars[0].at("level"), c.levelPlayed);
+    EXPECT_EQ(StoredInt("LEVEL"), c.levelPlayed + 2) << "the won levels count";
+    EXPECT_GT(StoredInt("_CURRENCY_"), 500) << "the bank is kept and grows";
+    const auto again = RunQuillop({"prefs", "list", "--data-dir", data.Path().string()});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+  }
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include <string>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 namespace testing_support {
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillop-test-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  // Under base instead, for a folder that must live on a particular file system.
+  explicit TempDir(const std::filesystem::path& base) {
+    std::string pattern = (base / "quillop-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
   }
@@ -35,5 +38,15 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A base for folders kept in memory (tmpfs) where the system has one, else the system's
+// temporary folder: for tests that play many levels and measure something other than the
+// disk, so the store's sync at every write costs them nothing.
+inline std::filesystem::path MemoryBackedTempBase() {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+  return std::filesystem::temp_directory_path();
+}
 
 }  // namespace testing_support

@@ -8,6 +8,8 @@ int LevelService::CurrentLevel() const { return platform::Engine::Current().Stor
 
 void LevelService::SetCurrentLevel(int level) { platform::Engine::Current().Store().SetInt(Key, level); }
 
+int LevelService::AdvanceLevel() { return platform::Engine::Current().Store().AddInt(Key, 1, 1); }
+
 bool LevelService::DidTutorial() const {
   return platform::Engine::Current().Store().GetInt(TutorialKey, 0) != 0;
 }

@@ -20,6 +20,9 @@ class LevelService : public IService {
 
   int CurrentLevel() const;
   void SetCurrentLevel(int level);
+  // Stores the level plus one in one step of the store, so levels won by another copy of the
+  // game at the same moment all count; stays at the 32-bit limit. Returns the new level.
+  int AdvanceLevel();
   bool DidTutorial() const;
   void SetDidTutorial(bool done);
 

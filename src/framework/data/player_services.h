@@ -15,7 +15,7 @@ class ScoreService : public IService {
   static constexpr const char* Key = "BEST";
 
   int Score() const { return score; }
-  // Stores the score, and as the best one when strictly greater than the stored best.
+  // Keeps the score, and stores it as the best one when strictly greater than the stored best.
   void SetScore(int value);
   int Best() const;
 
@@ -32,6 +32,9 @@ class CurrencyService : public IService {
 
   int Current() const;
   void SetCurrent(int value);
+  // Adds to the stored bank in one step of the store, so coins claimed by another copy of
+  // the game at the same moment are kept; saturates at the 32-bit limit. Returns the bank.
+  int Add(int value);
 };
 
 // The coins earned in the current level; never stored.
@@ -54,6 +57,8 @@ class MultiplierService : public IService {
 
   int Multiplier() const;
   void SetMultiplier(int value);
+  // Stores the multiplier as read plus one, in one step of the store. Returns it.
+  int Raise();
 };
 
 // The sound, haptics and skin settings. Unmarked: fetched with GetSingle only.

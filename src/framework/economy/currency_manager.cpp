@@ -12,7 +12,7 @@ int CurrencyManager::Current() const { return ServiceContainer::Instance().GetSi
 void CurrencyManager::Add(int value) {
   if (value < 0) return;
   auto service = currencyService ? currencyService : ServiceContainer::Instance().GetSingle<CurrencyService>();
-  service->SetCurrent(SaturatingAdd(service->Current(), value));
+  service->Add(value);
   onChangeCurrency.Invoke(service->Current());
 }
 
@@ -47,8 +47,10 @@ void ChangeMultiplierCommand::Execute(int multiplier) {
   CommandWithData<int>::Execute(multiplier);
 }
 
+// Raised in one step of the store rather than read here and stored through
+// Execute(multiplier), which another copy of the game could overtake in between.
 void ChangeMultiplierCommand::Execute() {
-  Execute(SaturatingAdd(multiplierService->Multiplier(), 1));
+  CommandWithData<int>::Execute(multiplierService->Raise());
   CommandWithData<int>::Execute();
 }
 

@@ -9,7 +9,6 @@
 #include "framework/flow/action_relays.h"
 #include "framework/flow/game_state_manager.h"
 #include "platform/scene/game_object.h"
-#include "platform/store/saturating_add.h"
 
 namespace Zorvik {
 
@@ -79,8 +78,9 @@ void LevelClearListener::OnState(GameState state) {
   analyticsService = container.GetSingle<AnalyticsService>();
   const int level = levelService->CurrentLevel();
   analyticsService->GameFinished(level, true, static_cast<float>(scoreService->Score()));
-  // A stored level at the top of the range stays there rather than wrapping to a negative one.
-  levelService->SetCurrentLevel(platform::SaturatingAdd(levelService->CurrentLevel(), 1));
+  // One step of the store, so a level won meanwhile by another copy of the game is kept; a
+  // stored level at the top of the range stays there rather than wrapping to a negative one.
+  levelService->AdvanceLevel();
 }
 
 void GameOverListener::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,18 +12,28 @@
 
 namespace platform {
 
+// How much of the past a record file keeps. Once the file would pass maxBytes it becomes
+// "<file>.1", the older ones move up a number ("<file>.1" to "<file>.2", ...) and the one
+// past keptFiles is removed, so a year of play takes at most (keptFiles + 1) x maxBytes.
+// Some 0.4 KB a level goes to the largest file: 512 KiB holds over a thousand levels.
+struct RecordFileLimits {
+  std::uintmax_t maxBytes = 512 * 1024;
+  int keptFiles = 3;
+};
+
 // What one outside SDK was asked to do, so that a test or a person sees exactly what left
 // the game: every call as one JSON object with its "call" name and its arguments, kept in
-// memory (the latest of a long run, BoundedHistory) and, when the log has a file, written to it as one line and flushed at once.
+// memory (the latest of a long run, BoundedHistory) and, when the log has a file, written
+// to it as one line and flushed at once.
 class SdkRecordLog {
  public:
   // Records kept in memory only.
   SdkRecordLog() = default;
-  // Also written to `file`, whose folders are created; the file starts empty at each run,
-  // so it holds what this run sent.
-  explicit SdkRecordLog(std::filesystem::path file);
+  // Also written to `file`, whose folders are created. Runs append to the file, which is
+  // rotated by size (RecordFileLimits).
+  explicit SdkRecordLog(std::filesystem::path file, RecordFileLimits limits = {});
 
-  // An exception naming the file when the line cannot be written.
+  // An exception naming the file when the line cannot be written or the files rotated.
   void Write(nlohmann::ordered_json record);
 
   const std::vector<nlohmann::ordered_json>& Records() const { return records_.Records(); }
@@ -30,7 +41,14 @@ class SdkRecordLog {
   const std::filesystem::path& File() const { return file_; }
 
  private:
+  // "<file>.n", n from 1; 0 is the file itself.
+  std::filesystem::path Numbered(int n) const;
+  void Open();
+  void Rotate();
+
   std::filesystem::path file_;
+  RecordFileLimits limits_;
+  std::uintmax_t size_ = 0;
   std::unique_ptr<std::ofstream> out_;
   BoundedHistory<nlohmann::ordered_json> records_;
 };

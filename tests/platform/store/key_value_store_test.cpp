@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,22 @@ TYPED_TEST(KeyValueStoreTest, AddIntSaturatesInsteadOfOverflowing) {
   }
   EXPECT_EQ(store.AddInt("from max", 1, INT_MAX), INT_MAX);
   EXPECT_EQ(store.AddInt("from min", -1, INT_MIN), INT_MIN);
+}
+
+// An update that returns nothing leaves the key as it was: missing stays missing.
+TYPED_TEST(KeyValueStoreTest, UpdateIntStoresWhatTheUpdateReturnsOrLeavesTheKey) {
+  KeyValueStore& store = *this->store;
+  const KeyValueStore::IntUpdate raiseTo = [](int stored, int value) -> std::optional<int> {
+    return stored < value ? std::optional(value) : std::nullopt;
+  };
+  EXPECT_EQ(store.UpdateInt("best", 0, raiseTo, 0), 0);
+  EXPECT_FALSE(store.HasKey("best"));
+  EXPECT_EQ(store.UpdateInt("best", 0, raiseTo, 30), 30);
+  EXPECT_EQ(store.UpdateInt("best", 0, raiseTo, 20), 30);
+  store.SetString("label", "x");
+  EXPECT_EQ(store.UpdateInt("label", 5, raiseTo, 1), 5) << "a text reads as the default";
+  EXPECT_EQ(store.GetString("label", ""), "x");
+  EXPECT_EQ(store.List(), (Entries{IntEntry("best", 30), TextEntry("label", "x")}));
 }
 
 TYPED_TEST(KeyValueStoreTest, DeleteKeyRemovesOnlyThatKey) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,19 @@ std::string TruncatedStore(std::size_t size) {
   ::testing_support::TempDir other;
   SqliteStore(other.Path()).SetString("name", "Quill");
   return testing::ReadBytes(other.Path() / "prefs.db").substr(0, size);
+}
+
+// A store of several pages cut to its first size bytes, as a copy or a disk that stopped
+// part-way leaves it: what is left of the header and the first pages is sound.
+std::string StoreOfSeveralPagesCutAt(std::size_t size) {
+  ::testing_support::TempDir other;
+  {
+    SqliteStore store(other.Path());
+    for (int i = 0; i < 200; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'a' + i % 26));
+  }
+  const std::string whole = testing::ReadBytes(other.Path() / "prefs.db");
+  if (whole.size() <= size) throw std::runtime_error("the store is smaller than the cut");
+  return whole.substr(0, size);
 }
 
 // Files set aside in the folder: everything named like "prefs.db.corrupt-*", sorted.
@@ -91,6 +105,10 @@ TEST_F(SqliteStoreRecoveryTest, DamagedFileIsKeptAsideWithAWarningAndAFreshStore
       {"plain text", "not a database\n"},
       {"header cut short", TruncatedStore(20)},
       {"pages cut off", TruncatedStore(100)},
+      // SQLite reads the missing half of the page as zeros: without a check the rows
+      // there come back as an empty key holding 0 and the rest is gone.
+      {"cut in the middle of the rows' page", TruncatedStore(4096 + 2048)},
+      {"cut in the middle of a page of many", StoreOfSeveralPagesCutAt(3 * 4096 + 2048)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

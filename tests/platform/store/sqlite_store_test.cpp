@@ -48,25 +48,23 @@ TEST_F(SqliteStoreTest, ReopenedStoreHoldsWhatWasWritten) {
   EXPECT_EQ(reopened.GetInt("deaths", 0), 3);
 }
 
-// Two stores on one folder stand in for two processes: reads come from each store's
-// own copy until Refresh, while writes always start from the file's latest state.
-TEST_F(SqliteStoreTest, RefreshPicksUpAnotherConnectionsWrites) {
+// Two stores on one folder stand in for two processes: each read sees what the other
+// committed last, so a game never acts on a value another copy has since changed.
+TEST_F(SqliteStoreTest, ReadsSeeAnotherConnectionsLatestWrites) {
   SqliteStore writer(dir.Path());
   SqliteStore reader(dir.Path());
+  EXPECT_FALSE(reader.HasKey("level"));
   writer.SetInt("level", 3);
   writer.SetString("hat", "tall");
-  EXPECT_FALSE(reader.HasKey("level")) << "reads must not reach the file";
-  reader.Refresh();
+  EXPECT_TRUE(reader.HasKey("level"));
   EXPECT_EQ(reader.GetInt("level", 0), 3);
   EXPECT_EQ(reader.GetString("hat", ""), "tall");
 
   writer.DeleteKey("hat");
-  writer.SetInt("level", 4);
-  reader.Refresh();
+  writer.AddInt("level", 1, 0);
   EXPECT_EQ(reader.List(), writer.List());
 
   writer.DeleteAll();
-  reader.Refresh();
   EXPECT_TRUE(reader.List().empty());
 }
 

@@ -1,7 +1,5 @@
 #include "platform/backends/null/memory_store.h"
 
-#include "platform/store/saturating_add.h"
-
 namespace platform {
 
 bool MemoryStore::HasKey(std::string_view key) const { return entries_.Contains(key); }
@@ -16,10 +14,10 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view defaul
 
 void MemoryStore::SetString(std::string_view key, std::string_view value) { entries_.SetString(key, value); }
 
-int MemoryStore::AddInt(std::string_view key, int delta, int defaultValue) {
-  const int sum = SaturatingAdd(entries_.GetInt(key, defaultValue), delta);
-  entries_.SetInt(key, sum);
-  return sum;
+int MemoryStore::UpdateInt(std::string_view key, int defaultValue, IntUpdate update, int argument) {
+  const std::optional<int> next = update(entries_.GetInt(key, defaultValue), argument);
+  if (next) entries_.SetInt(key, *next);
+  return entries_.GetInt(key, defaultValue);
 }
 
 void MemoryStore::DeleteKey(std::string_view key) { entries_.Erase(key); }

@@ -49,10 +49,15 @@ bool HasDatabaseHeader(const std::filesystem::path& file) {
   return got == 0 || std::string_view(start.data(), got) == kMagic;
 }
 
-std::filesystem::path MoveCorruptStoreAside(const std::filesystem::path& file) {
+std::filesystem::path AsideName(const std::filesystem::path& file) {
   const std::string stem = file.native() + ".corrupt-" + UtcStamp();
   std::filesystem::path target = stem;
   for (int n = 1; AnyExists(target); ++n) target = stem + "-" + std::to_string(n);
+  return target;
+}
+
+std::filesystem::path MoveCorruptStoreAside(const std::filesystem::path& file) {
+  const std::filesystem::path target = AsideName(file);
 
   for (const char* suffix : kSuffixes) {
     const std::filesystem::path from = WithSuffix(file, suffix);

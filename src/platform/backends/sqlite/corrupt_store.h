@@ -9,6 +9,10 @@ namespace platform::sqlite {
 // -shm companions. A missing or empty file is a fresh store and passes.
 bool HasDatabaseHeader(const std::filesystem::path& file);
 
+// A free name to keep a damaged store under: "<file>.corrupt-<UTC time>", plus "-N"
+// when that name (or its -wal or -shm) is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file);
+
 // Moves a store file that is not a database out of the way, with the -wal and -shm
 // files beside it, to "<file>.corrupt-<UTC time>" (plus "-N" when that name is taken),
 // so the player's data stays for inspection and a fresh store can start. Never

@@ -25,10 +25,10 @@ std::unique_ptr<Connection> OpenConfigured(const std::filesystem::path& file) {
       throw SqliteError(SQLITE_ERROR, "cannot put store file '" + db->FileName() + "' in WAL mode");
     }
   }
-  // In WAL mode NORMAL writes each commit to the log before the commit returns but
-  // leaves the fsync to checkpoints: a commit outlives the process being killed, only
-  // a power cut or kernel crash can take back the last ones.
-  db->Execute("PRAGMA synchronous=NORMAL");
+  // FULL syncs the log to the disk at every commit, so a write that returned outlives a
+  // power cut or a phone whose battery died, not only the game being killed; NORMAL
+  // would leave the sync to checkpoints. A player's few writes a level pay that gladly.
+  db->Execute("PRAGMA synchronous=FULL");
   db->Execute(
       "CREATE TABLE IF NOT EXISTS entries ("
       " key TEXT PRIMARY KEY NOT NULL,"
@@ -47,11 +47,15 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
       beginWrite_(*db_, "BEGIN IMMEDIATE"),
       commit_(*db_, "COMMIT"),
       rollback_(*db_, "ROLLBACK"),
+      quickCheck_(*db_, "PRAGMA quick_check(1)"),
       dataVersion_(*db_, "PRAGMA data_version"),
-      selectAll_(*db_, "SELECT key, type, int_value, text_value FROM entries"),
+      selectAll_(*db_,
+                 "SELECT key, typeof(key) = 'text', type, int_value, typeof(int_value) = 'integer',"
+                 " text_value, typeof(text_value) = 'text' FROM entries"),
       upsert_(*db_, "INSERT OR REPLACE INTO entries (key, type, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"),
       deleteOne_(*db_, "DELETE FROM entries WHERE key = ?1"),
-      deleteAll_(*db_, "DELETE FROM entries") {}
+      deleteAll_(*db_, "DELETE FROM entries"),
+      copyTo_(*db_, "VACUUM INTO ?1") {}
 
 void PrefsDatabase::CheckpointOnClose() {
   sqlite3_db_config(db_->Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -72,22 +76,60 @@ std::int64_t PrefsDatabase::DataVersion() {
   return dataVersion_.ColumnInt64(0);
 }
 
-void PrefsDatabase::LoadInto(EntryMap& mirror) {
+void PrefsDatabase::QuickCheck() {
+  // A row against the type column's CHECK is one bad value, which LoadInto finds and
+  // which costs only its key; the check is for the file's structure.
+  db_->Execute("PRAGMA ignore_check_constraints=ON");
+  std::string verdict;
+  {
+    ResetOnExit reset(quickCheck_);
+    if (!quickCheck_.Step()) db_->Fail(SQLITE_CORRUPT, "cannot check store file");
+    verdict = quickCheck_.ColumnText(0);
+  }
+  db_->Execute("PRAGMA ignore_check_constraints=OFF");
+  if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "store file '" + FileName() + "' is damaged: " + verdict);
+}
+
+namespace {
+
+const KeyType* FindKeyType(std::span<const KeyType> keyTypes, std::string_view key) {
+  for (const KeyType& k : keyTypes) {
+    if (k.key == key) return &k;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<BadEntry> PrefsDatabase::LoadInto(EntryMap& mirror, std::span<const KeyType> keyTypes) {
   mirror.Clear();
+  std::vector<BadEntry> bad;
   ResetOnExit reset(selectAll_);
   while (selectAll_.Step()) {
     const std::string_view key = selectAll_.ColumnText(0);
-    const std::int64_t type = selectAll_.ColumnInt64(1);
-    const std::int64_t value = selectAll_.ColumnInt64(2);
-    if (type == kIntType && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+    const bool keyIsText = selectAll_.ColumnInt64(1) != 0;
+    const std::int64_t type = selectAll_.ColumnInt64(2);
+    const std::int64_t value = selectAll_.ColumnInt64(3);
+    const bool isInt = type == kIntType && selectAll_.ColumnInt64(4) != 0 &&
+                       value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    const bool isText = type == kTextType && selectAll_.ColumnInt64(6) != 0;
+    const KeyType* expected = FindKeyType(keyTypes, key);
+    const bool good = keyIsText && (isInt || isText) &&
+                      (expected == nullptr || expected->type == (isInt ? StoredType::Int : StoredType::Text));
+    if (!good) {
+      bad.push_back({std::string(key), keyIsText});
+    } else if (isInt) {
       mirror.SetInt(key, static_cast<int>(value));
-    } else if (type == kTextType) {
-      mirror.SetString(key, selectAll_.ColumnText(3));
     } else {
-      throw SqliteError(SQLITE_MISMATCH,
-                        "store file '" + FileName() + "' holds a malformed entry under key '" + std::string(key) + "'");
+      mirror.SetString(key, selectAll_.ColumnText(5));
     }
   }
+  return bad;
+}
+
+void PrefsDatabase::CopyTo(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  copyTo_.Bind(1, std::string_view(name)).Run();
 }
 
 void PrefsDatabase::PutInt(std::string_view key, int value) {
@@ -99,5 +141,14 @@ void PrefsDatabase::PutText(std::string_view key, std::string_view text) {
 }
 
 void PrefsDatabase::Delete(std::string_view key) { deleteOne_.Bind(1, key).Run(); }
+
+void PrefsDatabase::Delete(const BadEntry& entry) {
+  if (entry.keyIsText) {
+    deleteOne_.Bind(1, std::string_view(entry.key));
+  } else {
+    deleteOne_.BindBlob(1, entry.key);
+  }
+  deleteOne_.Run();
+}
 
 }  // namespace platform::sqlite

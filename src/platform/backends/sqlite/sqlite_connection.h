@@ -57,6 +57,8 @@ class Statement {
   Statement& Bind(int index, std::string_view text);
   Statement& Bind(int index, std::int64_t value);
   Statement& BindNull(int index);
+  // The bytes must stay alive until the statement is reset.
+  Statement& BindBlob(int index, std::string_view bytes);
 
   // Advances; true while a row is ready. Resets the statement when it throws.
   bool Step();
