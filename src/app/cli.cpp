@@ -14,6 +14,7 @@
 #include "app/progress_bar.h"
 #include "app/resident_memory.h"
 #include "app/register_types.h"
+#include "app/simulate/simulate_command.h"
 #include "app/sound_device.h"
 #include "app/terminal/terminal_frontend.h"
 #include "app/window/window_run.h"
@@ -238,6 +239,8 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App* checkCommand = cli.add_subcommand("check-assets", "Check every scene and data file without playing");
   checkCommand->add_option("--assets", checkRoot, "The game's data folder");
 
+  const SimulateCommand simulate(cli);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -250,6 +253,7 @@ int RunCommandLine(int argc, char** argv) {
       RunPrefs(prefs, DataDir(prefsDataDir), std::cout);
       return kDone;
     }
+    if (simulate.Chosen()) return simulate.Run(argv[0]);
     if (*checkCommand) {
       const auto root = FindAssetRoot(checkRoot, argv[0]);
       return CheckAssets(root, std::cout, std::cerr) == 0 ? kDone : kBadUsage;

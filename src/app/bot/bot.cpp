@@ -1,6 +1,8 @@
 #include "app/bot/bot.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/app/engine.h"
@@ -8,8 +10,22 @@
 
 namespace quillop::app {
 
+namespace {
+constexpr std::string_view kSkill = "skill:";
+constexpr int kSkillScale = 1000000;
+}  // namespace
+
 Bot::Bot(const std::string& strategy, std::uint64_t seed) : random_(seed ^ 0x5bd1e995u) {
-  if (strategy == "right") {
+  if (strategy.rfind(kSkill, 0) == 0) {
+    double chance = -1;
+    const char* begin = strategy.data() + kSkill.size();
+    const char* end = strategy.data() + strategy.size();
+    const auto [stop, error] = std::from_chars(begin, end, chance);
+    if (error != std::errc() || stop != end || !(chance >= 0 && chance <= 1)) {
+      throw std::invalid_argument("--bot skill:P takes a chance P from 0 to 1, got \"" + strategy + "\"");
+    }
+    skill_ = static_cast<int>(std::lround(chance * kSkillScale));
+  } else if (strategy == "right") {
     pattern_ = "R";
   } else if (strategy == "wrong") {
     pattern_ = "W";
@@ -19,13 +35,14 @@ Bot::Bot(const std::string& strategy, std::uint64_t seed) : random_(seed ^ 0x5bd
     runner_.emplace(RunnerSteering::Mode::AVOID);
   } else if (strategy != "random") {
     if (strategy.empty() || !std::all_of(strategy.begin(), strategy.end(), [](char c) { return c == 'R' || c == 'W'; })) {
-      throw std::invalid_argument("--bot takes right, wrong, random, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
+      throw std::invalid_argument("--bot takes right, wrong, random, skill:P, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
     }
     pattern_ = strategy;
   }
 }
 
 bool Bot::NextAnswerIsRight() {
+  if (skill_) return random_.Range(0, kSkillScale) < *skill_;
   if (pattern_.empty()) return random_.Range(0, 2) == 0;
   return pattern_[answers_++ % pattern_.size()] == 'R';
 }

@@ -1,0 +1,17 @@
+#include "app/simulate/headless_adapter.h"
+
+#include "app/headless.h"
+
+namespace quillop::app {
+
+void PlayHeadlessLevels(platform::Engine& engine, const std::string& scene, const std::string& bot, int levels,
+                        std::uint64_t seed) {
+  HeadlessOptions options;
+  options.scene = scene;
+  options.bot = bot;
+  options.levels = levels;
+  options.seed = seed;
+  RunHeadless(engine, options);
+}
+
+}  // namespace quillop::app
