@@ -77,6 +77,8 @@ void ReportFailures(const std::vector<WorkerFailure>& failures) {
 
 SimulateCommand::SimulateCommand(CLI::App& cli) {
   command_ = cli.add_subcommand("simulate", "The balancing lab: many bot players headless, and a report of what they saw");
+  // A flag given again overrides the earlier one, as scripts that add to a command expect.
+  command_->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   command_->add_option("--players", players_, "Simulated players (at least 1)");
   command_->add_option("--levels", levels_, "Levels each player plays (at least 1)");
   command_->add_option("--skill", skill_, "A bot that picks the right answer with this chance, 0 to 1");
