@@ -15,6 +15,7 @@
 
 #include "app/simulate/csv.h"
 #include "support/play_log.h"
+#include "support/pty_session.h"
 #include "support/run_process.h"
 
 namespace {
@@ -73,6 +74,17 @@ TEST(Simulate, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
   const auto summary = Summary(a);
   EXPECT_EQ(summary["variants"][0]["players_finished"], 12);
   EXPECT_EQ(summary["variants"][0]["levels_played"], 48);
+}
+
+TEST(Simulate, OnATerminalTheProgressIsOneBarRedrawnInPlace) {
+  TempDir dir;
+  testing_support::PtySession session(QUILLOP_EXE, Simulate(dir.Path() / "out", {}), 24, 120);
+  ASSERT_EQ(session.Wait(30), 0) << session.Output();
+  const std::string& output = session.Output();
+  EXPECT_NE(output.find("\r["), std::string::npos) << output;
+  EXPECT_NE(output.find("] 12/12 players, "), std::string::npos) << output;
+  EXPECT_NE(output.find(" levels/s, "), std::string::npos) << output;
+  EXPECT_EQ(output.find("quillop simulate: 12/12"), std::string::npos) << output;
 }
 
 // The report's stars and bank are what `quillop play --headless` shows for the same player.

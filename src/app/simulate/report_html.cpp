@@ -98,7 +98,8 @@ void WriteReportHtml(const RunData& data, std::ostream& out) {
       out << "<p>Each player's seed is in players.csv; for example:</p><ul>";
       int shown = 0;
       for (const PlayerRecord& player : data.players) {
-        if (player.variant != static_cast<int>(v) || shown++ == 3) continue;
+        if (player.variant != static_cast<int>(v)) continue;
+        if (shown++ == 3) break;
         out << "<li>player " << player.index << ": <code>"
             << EscapeHtml(ReplayCommand(settings, static_cast<int>(v), std::to_string(player.seed))) << "</code></li>";
       }
