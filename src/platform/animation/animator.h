@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/data/data_fields.h"
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 
@@ -46,7 +47,11 @@ constexpr auto DataFields(AnimationState*) {
 
 // Plays the states of a small animation controller by name or by the name's hash, moving
 // its object around the rest pose it had when created. The first state plays at start.
-class Animator : public Component {
+//
+// A frame's pose is worked out when the transform is next read or changed (see
+// PendingPlacement), from the state and time of that frame, so it is exactly the pose the
+// frame would have written; a pose no one reads before the next frame's is never worked out.
+class Animator : public Component, private PendingPlacement {
  public:
   std::vector<AnimationState> states;
 
@@ -64,15 +69,21 @@ class Animator : public Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
-  void Pose();
+  void Settle(Transform& transform) override;
+  void Pose(Transform& transform, std::size_t state, float stateTime) const;
 
   std::size_t current_ = 0;
   float stateTime_ = 0;
   Vec3 restPosition_;
   Quat restRotation_;
   Vec3 restScale_{1, 1, 1};
+  // The pose of the last Update, until it is written.
+  std::size_t posedState_ = 0;
+  float posedTime_ = 0;
+  bool pending_ = false;
 };
 
 }  // namespace platform

@@ -30,6 +30,9 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  fixedUpdaters_.push_back(&component);
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
   GameObject& object = component.GetGameObject();
   if (!live_ || !object.ActiveInHierarchy()) return;
   component.awoken_ = true;
@@ -82,27 +85,32 @@ void Scene::RunStarts() {
 }
 
 // In a live scene enabledCalled_ holds exactly when the component is active and enabled;
-// testing it here keeps the frame loop to two flags and the call.
-void Scene::FixedUpdate() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipFixedUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::FixedUpdate(*c);
+// testing it here keeps the frame loop to two flags and the call. Most components override
+// none of the three calls, so after their first frame the walks pass over only the few that do.
+template <void (*Call)(Component&)>
+void Scene::CallEach(std::vector<Component*>& callees, bool Component::*skip) {
+  for (std::size_t i = 0; i < callees.size(); ++i) {
+    Component* c = callees[i];
+    if (!c) continue;
+    if (c->*skip) {
+      callees[i] = nullptr;
+      holesInCallees_ = true;
+      continue;
+    }
+    if (!c->enabledCalled_ || !c->started_) continue;
+    Call(*c);
+    if (c->*skip) {
+      callees[i] = nullptr;
+      holesInCallees_ = true;
+    }
   }
 }
 
-void Scene::Update() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::Update(*c);
-  }
-}
+void Scene::FixedUpdate() { CallEach<ComponentCalls::FixedUpdate>(fixedUpdaters_, &Component::skipFixedUpdate_); }
 
-void Scene::LateUpdate() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipLateUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::LateUpdate(*c);
-  }
-}
+void Scene::Update() { CallEach<ComponentCalls::Update>(updaters_, &Component::skipUpdate_); }
+
+void Scene::LateUpdate() { CallEach<ComponentCalls::LateUpdate>(lateUpdaters_, &Component::skipLateUpdate_); }
 
 void Scene::Destroy(GameObject& object) {
   if (!object.destroyed_) destroyObjects_.emplace_back(&object);
@@ -132,6 +140,13 @@ void Scene::RunDestroy(Component& c) {
   if (it != components_.end()) {
     *it = nullptr;
     holesInComponents_ = true;
+  }
+  for (std::vector<Component*>* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    auto callee = std::find(callees->begin(), callees->end(), &c);
+    if (callee != callees->end()) {
+      *callee = nullptr;
+      holesInCallees_ = true;
+    }
   }
 }
 
@@ -170,6 +185,10 @@ void Scene::EndOfFrame() {
     std::erase(components_, nullptr);
     holesInComponents_ = false;
   }
+  if (holesInCallees_) {
+    for (std::vector<Component*>* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*callees, nullptr);
+    holesInCallees_ = false;
+  }
 }
 
 void Scene::Unload() {
@@ -191,6 +210,9 @@ void Scene::Unload() {
   }
   live_ = false;
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   pendingStart_.clear();
   destroyObjects_.clear();
   destroyComponents_.clear();

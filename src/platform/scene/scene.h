@@ -83,10 +83,19 @@ class Scene {
   void DestroySubtree(GameObject& object);
   void Free(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
+  // One frame call over the components that may override it, in scene order; a component
+  // whose call turns out to be the base one is dropped from the list for good.
+  template <void (*Call)(Component&)>
+  void CallEach(std::vector<Component*>& callees, bool Component::*skip);
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // null where a component was destroyed
+  // The components whose FixedUpdate, Update and LateUpdate may do something: all at first,
+  // then only those that override it. Null where one was destroyed or dropped.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
@@ -94,6 +103,7 @@ class Scene {
   bool live_ = false;
   bool unloaded_ = false;
   bool holesInComponents_ = false;
+  bool holesInCallees_ = false;
 };
 
 }  // namespace platform
