@@ -35,7 +35,8 @@ std::string UnescapeField(const std::string& text) {
 }
 
 void WriteRecord(std::ostream& out, const PlayerRecord& record) {
-  out << "P\t" << record.variant << '\t' << record.index << '\t' << record.seed << '\n';
+  out << "P\t" << record.variant << '\t' << record.index << '\t' << record.seed << '\t' << record.gameMilliseconds
+      << '\n';
   for (const LevelOutcome& level : record.levels) {
     out << "L\t" << level.storedLevel << '\t' << level.stars << '\t' << level.coins << '\t' << level.bank << '\t'
         << level.milliseconds << '\t' << level.repeats << '\t' << EscapeField(level.recipe) << '\n';
@@ -67,10 +68,11 @@ bool ReadRecord(const std::string& text, PlayerRecord& record) {
   try {
     while (std::getline(in, line)) {
       const auto f = Split(line);
-      if (f[0] == "P" && f.size() == 4 && !begun) {
+      if (f[0] == "P" && f.size() == 5 && !begun) {
         record.variant = std::stoi(f[1]);
         record.index = std::stoi(f[2]);
         record.seed = std::stoull(f[3]);
+        record.gameMilliseconds = std::stoi(f[4]);
         begun = true;
       } else if (f[0] == "L" && f.size() == 8 && begun) {
         record.levels.push_back({std::stoi(f[1]), std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4]),

@@ -34,6 +34,7 @@ struct PlayerRecord {
   int variant = 0;
   int index = 0;
   std::uint64_t seed = 0;
+  int gameMilliseconds = 0;  // the whole run on the game's unscaled clock, claims included
   std::vector<LevelOutcome> levels;
   std::vector<LineSeen> lines;
 };

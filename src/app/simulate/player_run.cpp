@@ -147,6 +147,7 @@ PlayerRecord PlayPlayer(const PlayerSpec& spec, const Tunables& tunables) {
   });
   PlayHeadlessLevels(engine, spec.scene, spec.bot, spec.levels, spec.seed);
   observer.Finish();
+  record.gameMilliseconds = Milliseconds(engine.GetClock().RealtimeSinceStartup());
   return record;
 }
 

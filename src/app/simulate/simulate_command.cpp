@@ -144,8 +144,10 @@ int SimulateCommand::Simulate(const char* argv0) const {
   RunData data;
   data.settings = std::move(settings);
   long long levelsPlayed = 0;
+  double gameSeconds = 0;
   for (PlayerRecord& record : outcome.records) {
     levelsPlayed += static_cast<long long>(record.levels.size());
+    gameSeconds += record.gameMilliseconds / 1000.0;
     data.Add(std::move(record));
   }
   data.failures = std::move(outcome.failures);
@@ -155,7 +157,8 @@ int SimulateCommand::Simulate(const char* argv0) const {
   ReportFailures(data.failures);
   std::cout << "quillop simulate: " << data.players.size() << " of " << specs.size() << " players, " << levelsPlayed
             << " levels in " << static_cast<long long>(seconds * 1000) / 1000.0 << " s ("
-            << static_cast<long long>(seconds > 0 ? levelsPlayed / seconds : 0) << " levels/s, " << workers
+            << static_cast<long long>(seconds > 0 ? levelsPlayed / seconds : 0) << " levels/s, "
+            << static_cast<long long>(seconds > 0 ? gameSeconds / seconds : 0) << "x real time, " << workers
             << " workers); report in " << (std::filesystem::path(out_) / "report.html").string() << '\n';
   if (data.interrupted) {
     std::cerr << "quillop: interrupted; the report counts the " << data.players.size() << " players that finished\n";

@@ -54,6 +54,8 @@ KeyValueStore& Engine::Store() {
 }
 
 void Engine::UpdateVisibility(const Scene& scene) {
+  // Most frames no renderer's object listens: no camera to find, no view to build.
+  if (!visibility_.AnyListening(scene)) return;
   const Camera* camera = Camera::MainOf(scene);
   const CameraParams params = camera ? camera->ParamsFor(static_cast<float>(screen_.width),
                                                          static_cast<float>(screen_.height))

@@ -1,9 +1,28 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 namespace platform {
+
+namespace {
+
+// Which frame calls (by Scene::FrameCall) of a component type are the base ones. Overriding
+// is a property of the type, so once one component of a type has shown it, every later one
+// of that type, in this scene or the next, stays off that walk from its registration: also
+// those on inactive objects, which would otherwise be passed over every frame without ever
+// being called.
+using BaseCalls = std::array<bool, 3>;
+
+std::unordered_map<std::type_index, BaseCalls>& LearnedBaseCalls() {
+  static std::unordered_map<std::type_index, BaseCalls> learned;
+  return learned;
+}
+
+}  // namespace
 
 Scene::Scene(std::string name, const Clock& clock) : name_(std::move(name)), routines_(clock) {}
 
@@ -29,10 +48,13 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Register(Component& component) {
+  ++structureVersion_;
   components_.push_back(&component);
-  fixedUpdaters_.push_back(&component);
-  updaters_.push_back(&component);
-  lateUpdaters_.push_back(&component);
+  const auto learned = LearnedBaseCalls().find(std::type_index(typeid(component)));
+  const BaseCalls calls = learned == LearnedBaseCalls().end() ? BaseCalls{} : learned->second;
+  if (!calls[static_cast<std::size_t>(FrameCall::FIXED_UPDATE)]) fixedUpdaters_.push_back(&component);
+  if (!calls[static_cast<std::size_t>(FrameCall::UPDATE)]) updaters_.push_back(&component);
+  if (!calls[static_cast<std::size_t>(FrameCall::LATE_UPDATE)]) lateUpdaters_.push_back(&component);
   GameObject& object = component.GetGameObject();
   if (!live_ || !object.ActiveInHierarchy()) return;
   component.awoken_ = true;
@@ -54,6 +76,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
       object.parent_ ? object.parent_->children_ : roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
   if (it == from.end()) throw std::logic_error("object '" + object.Name() + "' is not in its parent");
+  ++structureVersion_;
   std::unique_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
   std::vector<std::unique_ptr<GameObject>>& to = parent ? parent->children_ : roots_;
@@ -88,29 +111,31 @@ void Scene::RunStarts() {
 // testing it here keeps the frame loop to two flags and the call. Most components override
 // none of the three calls, so after their first frame the walks pass over only the few that do.
 template <void (*Call)(Component&)>
-void Scene::CallEach(std::vector<Component*>& callees, bool Component::*skip) {
+void Scene::CallEach(std::vector<Component*>& callees, bool Component::*skip, FrameCall call) {
   for (std::size_t i = 0; i < callees.size(); ++i) {
     Component* c = callees[i];
     if (!c) continue;
+    // Learned from the previous walk's call: the call may have destroyed the component, so
+    // nothing of it is read after the call.
     if (c->*skip) {
+      LearnedBaseCalls()[std::type_index(typeid(*c))][static_cast<std::size_t>(call)] = true;
       callees[i] = nullptr;
       holesInCallees_ = true;
       continue;
     }
-    if (!c->enabledCalled_ || !c->started_) continue;
-    Call(*c);
-    if (c->*skip) {
-      callees[i] = nullptr;
-      holesInCallees_ = true;
-    }
+    if (c->enabledCalled_ && c->started_) Call(*c);
   }
 }
 
-void Scene::FixedUpdate() { CallEach<ComponentCalls::FixedUpdate>(fixedUpdaters_, &Component::skipFixedUpdate_); }
+void Scene::FixedUpdate() {
+  CallEach<ComponentCalls::FixedUpdate>(fixedUpdaters_, &Component::skipFixedUpdate_, FrameCall::FIXED_UPDATE);
+}
 
-void Scene::Update() { CallEach<ComponentCalls::Update>(updaters_, &Component::skipUpdate_); }
+void Scene::Update() { CallEach<ComponentCalls::Update>(updaters_, &Component::skipUpdate_, FrameCall::UPDATE); }
 
-void Scene::LateUpdate() { CallEach<ComponentCalls::LateUpdate>(lateUpdaters_, &Component::skipLateUpdate_); }
+void Scene::LateUpdate() {
+  CallEach<ComponentCalls::LateUpdate>(lateUpdaters_, &Component::skipLateUpdate_, FrameCall::LATE_UPDATE);
+}
 
 void Scene::Destroy(GameObject& object) {
   if (!object.destroyed_) destroyObjects_.emplace_back(&object);
@@ -133,6 +158,7 @@ void Scene::RunDestroy(Component& c) {
     ComponentCalls::OnDisable(c);
   }
   c.destroyed_ = true;
+  ++structureVersion_;
   if (c.awoken_) ComponentCalls::OnDestroy(c);
   c.MarkDead();
   routines_.StopAll(&c);
@@ -152,6 +178,7 @@ void Scene::RunDestroy(Component& c) {
 
 void Scene::DestroySubtree(GameObject& object) {
   object.destroyed_ = true;
+  ++structureVersion_;
   for (std::size_t i = 0; i < object.children_.size(); ++i) DestroySubtree(*object.children_[i]);
   for (std::size_t i = 0; i < object.components_.size(); ++i) RunDestroy(*object.components_[i]);
   object.MarkDead();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ class Scene {
 
   const std::string& Name() const { return name_; }
   bool IsLive() const { return live_; }
+  // Changes whenever a component is added or destroyed or an object moves in the tree, so
+  // what was found in the scene by type or by walking it can be kept until then.
+  std::uint64_t StructureVersion() const { return structureVersion_; }
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   std::span<const std::unique_ptr<GameObject>> Roots() const { return roots_; }
@@ -85,8 +89,9 @@ class Scene {
   void Reparent(GameObject& object, GameObject* parent);
   // One frame call over the components that may override it, in scene order; a component
   // whose call turns out to be the base one is dropped from the list for good.
+  enum class FrameCall { FIXED_UPDATE, UPDATE, LATE_UPDATE };
   template <void (*Call)(Component&)>
-  void CallEach(std::vector<Component*>& callees, bool Component::*skip);
+  void CallEach(std::vector<Component*>& callees, bool Component::*skip, FrameCall call);
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -104,6 +109,7 @@ class Scene {
   bool unloaded_ = false;
   bool holesInComponents_ = false;
   bool holesInCallees_ = false;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace platform
