@@ -159,7 +159,7 @@ int SimulateCommand::Simulate(const char* argv0) const {
             << " levels in " << static_cast<long long>(seconds * 1000) / 1000.0 << " s ("
             << static_cast<long long>(seconds > 0 ? levelsPlayed / seconds : 0) << " levels/s, "
             << static_cast<long long>(seconds > 0 ? gameSeconds / seconds : 0) << "x real time, " << workers
-            << " workers); report in " << (std::filesystem::path(out_) / "report.html").string() << '\n';
+            << " workers, at most " << outcome.maxWorkerKilobytes / 1024 << " MB each); report in " << (std::filesystem::path(out_) / "report.html").string() << '\n';
   if (data.interrupted) {
     std::cerr << "quillop: interrupted; the report counts the " << data.players.size() << " players that finished\n";
     return kInterrupted;

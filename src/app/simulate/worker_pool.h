@@ -23,11 +23,13 @@ struct PoolOutcome {
   std::vector<PlayerRecord> records;  // in the order they finished
   std::vector<WorkerFailure> failures;
   bool interrupted = false;
+  long maxWorkerKilobytes = 0;  // the largest resident memory a player's process reached
 };
 
-// Plays players in worker processes, at most `workers` at once: each player in a process of
-// its own, forked from this one, so every player starts from a fresh game (the engine's and
-// the game's services are process-wide) and a worker's memory never grows with the run.
+// Plays players in `workers` worker processes, forked at the start while this process is
+// still small. A worker plays each player it is given in a process of its own, forked from
+// the worker, so every player starts from a fresh game (the engine's and the game's services
+// are process-wide) and no player's memory grows with the run, however long it is.
 // Ctrl-C (SIGINT or SIGTERM) stops the workers; what finished is kept. The calling process
 // must not be running an engine or other threads.
 class WorkerPool {
