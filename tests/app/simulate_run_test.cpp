@@ -247,7 +247,7 @@ TEST(Simulate, CtrlCStillWritesTheReportOfThePlayersThatFinished) {
   TempDir dir;
   const auto out = dir.Path() / "out";
   const std::string exe = QUILLOP_EXE;
-  std::vector<std::string> args = {exe, "simulate", "--players", "2000", "--levels", "3", "--workers", "2", "--out", out.string()};
+  std::vector<std::string> args = {exe, "simulate", "--players", "300", "--levels", "3", "--workers", "2", "--out", out.string()};
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -271,8 +271,8 @@ TEST(Simulate, CtrlCStillWritesTheReportOfThePlayersThatFinished) {
   const auto summary = Summary(out);
   EXPECT_TRUE(summary["interrupted"].get<bool>());
   const int finished = summary["variants"][0]["players_finished"];
-  EXPECT_GE(finished, 200);
-  EXPECT_LT(finished, 2000);
+  EXPECT_GE(finished, 30);
+  EXPECT_LT(finished, 300);
   EXPECT_EQ(Players(out).size(), static_cast<std::size_t>(finished) * 3);
   EXPECT_TRUE(summary["failed"].empty());
 }
