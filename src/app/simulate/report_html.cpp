@@ -49,11 +49,11 @@ void WriteReportHtml(const RunData& data, std::ostream& out) {
   for (std::size_t v = 0; v < settings.variants.size(); ++v) stats.push_back(StatsOfLevels(data, static_cast<int>(v)));
 
   out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Quillop balancing report</title>"
-         "<style>body{font-family:sans-serif;margin:24px;color:#222;background:#fafafa}"
-         "section{display:inline-block;vertical-align:top;margin-right:24px}"
+         "<style>body{font-family:sans-serif;margin:16px;color:#222;background:#fafafa}"
+         "section{display:inline-block;vertical-align:top;width:546px;margin-right:12px}"
          ".chart{display:block;margin:8px 0;border:1px solid #ddd}"
          "table{border-collapse:collapse;margin:8px 0}td,th{border:1px solid #ccc;padding:2px 8px;font-size:13px}"
-         "code{background:#eee;padding:2px 4px}</style></head><body>\n";
+         "code{background:#eee;padding:2px 4px;word-break:break-all}</style></head><body>\n";
   out << "<h1>Quillop balancing report</h1><p>" << settings.players << " players &times; " << settings.levels
       << " levels of <b>" << EscapeHtml(settings.scene) << "</b>, bot <b>" << EscapeHtml(settings.bot)
       << "</b>, seed " << settings.seed << ".";

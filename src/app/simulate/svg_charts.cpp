@@ -9,7 +9,7 @@ namespace quillop::app {
 
 namespace {
 
-constexpr double kWidth = 560;
+constexpr double kWidth = 540;
 constexpr double kHeight = 260;
 constexpr double kLeft = 60;
 constexpr double kRight = 16;
