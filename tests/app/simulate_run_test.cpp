@@ -180,6 +180,13 @@ TEST(Simulate, ShardsMergedEqualTheWholeRun) {
   // A shard twice, or a shard of another run, is refused.
   EXPECT_EQ(RunQuillop({"simulate", "merge", merge[2], merge[2], "--out", (dir.Path() / "x").string()}).exitCode, 2);
   EXPECT_EQ(RunQuillop({"simulate", "merge", whole.string(), "--out", (dir.Path() / "y").string()}).exitCode, 2);
+  // A shard's table that is not what the lab wrote is named with its row.
+  {
+    std::ofstream(std::filesystem::path(merge[2]) / "players.csv", std::ios::app) << "run,1,x,1,1,3,150,150,1,0,JJHJ\n";
+  }
+  const auto damaged = RunQuillop({"simulate", "merge", merge[2], merge[3], merge[4], "--out", (dir.Path() / "z").string()});
+  EXPECT_EQ(damaged.exitCode, 2);
+  EXPECT_NE(damaged.err.find("players.csv: row "), std::string::npos) << damaged.err;
 }
 
 struct BadInput {

@@ -1,5 +1,6 @@
 #include "app/simulate/report_tables.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -49,6 +50,13 @@ class TableReader {
     }
   }
   int Int(std::size_t i) const { return static_cast<int>(Number(i)); }
+  std::uint64_t Seed(std::size_t i) const {
+    std::uint64_t value = 0;
+    const std::string& text = fields_[i];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) Fail("field " + std::to_string(i + 1) + " is not a seed");
+    return value;
+  }
   int Variant(const RunSettings& settings) const {
     for (std::size_t v = 0; v < settings.variants.size(); ++v) {
       if (settings.variants[v].name == fields_[0]) return static_cast<int>(v);
@@ -125,7 +133,7 @@ void ReadPlayersCsv(const std::filesystem::path& file, RunData& data) {
       current = &data.players.back();
       current->variant = variant;
       current->index = index;
-      current->seed = std::stoull(table.Text(2));
+      current->seed = table.Seed(2);
     }
     if (table.Int(3) != static_cast<int>(current->levels.size()) + 1) table.Fail("levels out of order");
     current->levels.push_back({table.Int(4), table.Int(5), table.Int(6), table.Int(7), table.Int(8), table.Int(9),
