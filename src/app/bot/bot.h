@@ -20,8 +20,9 @@ namespace quillop::app {
 // A player that acts only through the UI: it presses the visible window's control (start,
 // claim), and the answer buttons, through the same hit test as a pointer, after a short
 // pause to "read" what appeared. Its answers follow a strategy: always right, always wrong,
-// random, right with a chance P (skill:P, 0 to 1), or a pattern of R and W, cycled. In a runner it steers by dragging instead
-// (runner-straight never steers, runner-avoid steers around obstacles).
+// random, right with a chance P (skill:P, 0 to 1), or a pattern of R and W, cycled. In a
+// runner it steers by dragging instead (runner-straight never steers, runner-avoid steers
+// around obstacles).
 class Bot {
  public:
   // "right", "wrong", "random", "skill:0.7", a pattern such as "RRWW", "runner-straight" or

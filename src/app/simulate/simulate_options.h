@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace quillop::app {
 
@@ -23,22 +21,6 @@ Shard ParseShard(const std::string& text);
 struct Variant {
   std::string name;
   std::filesystem::path remoteConfig;
-};
-
-struct SimulateOptions {
-  int players = 0;
-  int levels = 0;
-  // The bot's strategy, as `quillop play --headless --bot` takes it.
-  std::string bot = "random";
-  std::string scene = "stage";
-  std::uint64_t seed = 0;
-  int workers = 1;
-  Shard shard;
-  // One variant, or the two of --compare.
-  std::vector<Variant> variants;
-  std::filesystem::path assets;
-  std::filesystem::path out;
-  bool keepGoing = false;
 };
 
 }  // namespace quillop::app
