@@ -15,6 +15,7 @@
 #include "app/progress_bar.h"
 #include "app/resident_memory.h"
 #include "app/register_types.h"
+#include "app/simulate/simulate_command.h"
 #include "app/sound_device.h"
 #include "app/usage_error.h"
 #include "app/terminal/terminal_frontend.h"
@@ -263,6 +264,8 @@ int ReadCommandLine(int argc, char** argv, Then then, std::ostream& out, std::os
   CLI::App* checkCommand = cli.add_subcommand("check-assets", "Check every scene and data file without playing");
   checkCommand->add_option("--assets", checkRoot, "The game's data folder");
 
+  const SimulateCommand simulate(cli);
+
   try {
     RefuseEmptyArguments(argc, argv);
     cli.parse(argc, argv);
@@ -280,6 +283,7 @@ int ReadCommandLine(int argc, char** argv, Then then, std::ostream& out, std::os
       RunPrefs(prefs, DataDir(prefsDataDir), std::cout);
       return kDone;
     }
+    if (simulate.Chosen()) return simulate.Run(argv[0]);
     if (*checkCommand) {
       const auto root = FindAssetRoot(checkRoot, argv[0]);
       return CheckAssets(root, std::cout, std::cerr) == 0 ? kDone : kBadUsage;

@@ -1,6 +1,8 @@
 #include "app/bot/bot.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/usage_error.h"
@@ -11,8 +13,22 @@
 
 namespace quillop::app {
 
+namespace {
+constexpr std::string_view kSkill = "skill:";
+constexpr int kSkillScale = 1000000;
+}  // namespace
+
 Bot::Bot(const std::string& strategy, std::uint64_t seed) : strategy_(strategy), random_(seed ^ 0x5bd1e995u) {
-  if (strategy == "right") {
+  if (strategy.rfind(kSkill, 0) == 0) {
+    double chance = -1;
+    const char* begin = strategy.data() + kSkill.size();
+    const char* end = strategy.data() + strategy.size();
+    const auto [stop, error] = std::from_chars(begin, end, chance);
+    if (error != std::errc() || stop != end || !(chance >= 0 && chance <= 1)) {
+      throw UsageError("--bot skill:P takes a chance P from 0 to 1, got \"" + strategy + "\"");
+    }
+    skill_ = static_cast<int>(std::lround(chance * kSkillScale));
+  } else if (strategy == "right") {
     pattern_ = "R";
   } else if (strategy == "wrong") {
     pattern_ = "W";
@@ -22,7 +38,7 @@ Bot::Bot(const std::string& strategy, std::uint64_t seed) : strategy_(strategy),
     runner_.emplace(RunnerSteering::Mode::AVOID);
   } else if (strategy != "random") {
     if (strategy.empty() || !std::all_of(strategy.begin(), strategy.end(), [](char c) { return c == 'R' || c == 'W'; })) {
-      throw UsageError("--bot takes right, wrong, random, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
+      throw UsageError("--bot takes right, wrong, random, skill:P, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
     }
     pattern_ = strategy;
   }
@@ -35,6 +51,7 @@ void Bot::RefuseAShowForARunnerBot(const platform::Scene& scene) const {
 }
 
 bool Bot::NextAnswerIsRight() {
+  if (skill_) return random_.Range(0, kSkillScale) < *skill_;
   if (pattern_.empty()) return random_.Range(0, 2) == 0;
   return pattern_[answers_++ % pattern_.size()] == 'R';
 }

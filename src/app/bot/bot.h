@@ -21,11 +21,12 @@ namespace quillop::app {
 // A player that acts only through the UI: it presses the visible window's control (start,
 // claim), and the answer buttons, through the same hit test as a pointer, after a short
 // pause to "read" what appeared. Its answers follow a strategy: always right, always wrong,
-// random, or a pattern of R and W, cycled. In a runner it steers by dragging instead
-// (runner-straight never steers, runner-avoid steers around obstacles).
+// random, right with a chance P (skill:P, 0 to 1), or a pattern of R and W, cycled. In a
+// runner it steers by dragging instead (runner-straight never steers, runner-avoid steers
+// around obstacles).
 class Bot {
  public:
-  // "right", "wrong", "random", a pattern such as "RRWW", "runner-straight" or
+  // "right", "wrong", "random", "skill:0.7", a pattern such as "RRWW", "runner-straight" or
   // "runner-avoid"; an exception for anything else.
   Bot(const std::string& strategy, std::uint64_t seed);
 
@@ -48,6 +49,7 @@ class Bot {
   SceneControls controls_;
   std::optional<RunnerSteering> runner_;
   std::string pattern_;  // empty for random
+  std::optional<int> skill_;  // the chance of a right answer, in millionths
   platform::Random random_;
   std::size_t answers_ = 0;
   int lastState_ = -1;

@@ -19,31 +19,45 @@ bool Pressable(const platform::Button* button) {
   return button && button->interactable && button->IsActiveAndEnabled();
 }
 
-platform::Button* FirstPressableIn(const platform::GameObject& root) {
-  return platform::FindActiveComponent<platform::Button>(root, [](const platform::Button& b) { return b.interactable; });
+// Pressable only where every object above is active, so this list in tree order answers as a
+// walk that skips inactive subtrees would.
+void CollectButtonsIn(const platform::GameObject& root, std::vector<platform::Ref<platform::Button>>& buttons) {
+  if (auto* button = root.GetComponent<platform::Button>()) buttons.emplace_back(button);
+  for (const auto& child : root.Children()) CollectButtonsIn(*child, buttons);
 }
 
 platform::Button* ButtonOf(const Zorvik::Quillop::JokeResponseButton* answer) {
-  if (!answer) return nullptr;
-  auto* button = answer->GetGameObject().GetComponent<platform::Button>();
-  return Pressable(button) ? button : nullptr;
+  return answer ? answer->GetGameObject().GetComponent<platform::Button>() : nullptr;
 }
 
 }  // namespace
 
 bool SceneControls::Look(const platform::Scene& scene) {
   // A new scene (the level reloaded) may sit at the old one's address: its serial tells.
-  if (serial_ == scene.Serial()) return false;
+  if (serial_ == scene.Serial()) {
+    if (scene.StructureVersion() != structure_) CollectButtons(scene);
+    return false;
+  }
   serial_ = scene.Serial();
   scene_ = &scene;
   manager_ = scene.FindObjectOfType<Zorvik::GameStateManager>();
   display_ = scene.FindObjectOfType<Zorvik::Quillop::JokeDisplay>(true);
   pause_ = scene.FindObjectOfType<Zorvik::Quillop::ShowPause>();
+  CollectButtons(scene);
+  return true;
+}
+
+void SceneControls::CollectButtons(const platform::Scene& scene) {
+  structure_ = scene.StructureVersion();
   windows_.clear();
   for (const Zorvik::GameWindow* window : scene.FindObjectsOfType<Zorvik::GameWindow>(true)) {
-    windows_.emplace_back(window);
+    WindowButtons& entry = windows_.emplace_back();
+    entry.window = window;
+    CollectButtonsIn(window->GetGameObject(), entry.buttons);
   }
-  return true;
+  const auto* display = display_.Get();
+  answers_[0] = display ? ButtonOf(display->button1) : nullptr;
+  answers_[1] = display ? ButtonOf(display->button2) : nullptr;
 }
 
 bool SceneControls::QuitRequested() const {
@@ -58,10 +72,11 @@ Zorvik::GameState SceneControls::State() const {
 
 platform::Button* SceneControls::WindowControl() const {
   const Zorvik::GameState state = State();
-  for (const auto& ref : windows_) {
-    const Zorvik::GameWindow* window = ref.Get();
-    if (window && window->StateTarget() == state) {
-      if (platform::Button* button = FirstPressableIn(window->GetGameObject())) return button;
+  for (const WindowButtons& entry : windows_) {
+    const Zorvik::GameWindow* window = entry.window.Get();
+    if (!window || window->StateTarget() != state) continue;
+    for (const auto& ref : entry.buttons) {
+      if (platform::Button* button = ref.Get(); Pressable(button)) return button;
     }
   }
   return nullptr;
@@ -70,9 +85,9 @@ platform::Button* SceneControls::WindowControl() const {
 platform::Button* SceneControls::Answer(int which) const {
   const auto* display = display_.Get();
   if (!display || (which != 1 && which != 2)) return nullptr;
-  platform::Button* one = ButtonOf(display->button1);
-  platform::Button* two = ButtonOf(display->button2);
-  if (!one || !two) return nullptr;
+  platform::Button* one = answers_[0].Get();
+  platform::Button* two = answers_[1].Get();
+  if (!Pressable(one) || !Pressable(two)) return nullptr;
   return which == 1 ? one : two;
 }
 

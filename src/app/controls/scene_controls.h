@@ -25,10 +25,12 @@ namespace quillop::app {
 
 // The controls a player can press in the running scene: the visible window's control (start,
 // claim, retry) and the show's two answer buttons. Shared by the bot, the keyboard and the
-// terminal, so each presses what the others would. The view is looked up once per scene.
+// terminal, so each presses what the others would. The view is looked up once per scene, and
+// the buttons again only when the scene's structure changed.
 class SceneControls {
  public:
-  // Refreshes the view when `scene` is not the one looked at last; true when it did.
+  // Refreshes the view when `scene` is not the one looked at last (true then), and the
+  // buttons when its structure changed; call it before the others each frame.
   bool Look(const platform::Scene& scene);
 
   // The state of the scene's game-state manager; LOADING when it has none.
@@ -52,7 +54,15 @@ class SceneControls {
   platform::Ref<const Zorvik::GameStateManager> manager_;
   platform::Ref<const Zorvik::Quillop::JokeDisplay> display_;
   platform::Ref<Zorvik::Quillop::ShowPause> pause_;
-  std::vector<platform::Ref<const Zorvik::GameWindow>> windows_;
+  // Each window with the first button of each object inside it, in tree order.
+  struct WindowButtons {
+    platform::Ref<const Zorvik::GameWindow> window;
+    std::vector<platform::Ref<platform::Button>> buttons;
+  };
+  void CollectButtons(const platform::Scene& scene);
+  std::vector<WindowButtons> windows_;
+  platform::Ref<platform::Button> answers_[2];
+  std::uint64_t structure_ = 0;
 };
 
 // Presses a button as a pointer would: a click at its centre through the UI's hit test.

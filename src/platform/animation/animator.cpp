@@ -58,15 +58,28 @@ const AnimationState* Animator::CurrentState() const {
 
 void Animator::Update() {
   stateTime_ += Engine::Current().GetClock().DeltaTime();
-  Pose();
+  posedState_ = current_;
+  posedTime_ = stateTime_;
+  pending_ = true;
+  GetTransform().SetPending(this);
 }
 
-void Animator::Pose() {
-  const AnimationState* state = CurrentState();
+void Animator::OnDisable() {
+  // The last pose lands before the animator stops, as it would have been written then.
+  if (pending_) GetTransform().Settle();
+}
+
+void Animator::Settle(Transform& transform) {
+  pending_ = false;
+  Pose(transform, posedState_, posedTime_);
+}
+
+void Animator::Pose(Transform& transform, std::size_t stateIndex, float stateTime) {
+  const AnimationState* state = stateIndex < states.size() ? &states[stateIndex] : nullptr;
   const Motion motion = state ? state->motion : Motion::STILL;
-  const float t = stateTime_ * (state ? state->speed : 1.0f);
+  const float t = stateTime * (state ? state->speed : 1.0f);
   // Eases into each pose over a fifth of a second, so a change of state does not jump.
-  const float in = std::min(1.0f, stateTime_ * 5.0f);
+  const float in = std::min(1.0f, stateTime * 5.0f);
   Vec3 offset;
   Vec3 tilt;  // degrees about x, y, z
   Vec3 scale{1, 1, 1};
@@ -104,7 +117,6 @@ void Animator::Pose() {
       tilt.x = -85.0f;
       break;
   }
-  Transform& transform = GetTransform();
   if (transform.LocalPosition() != writtenPosition_) restPosition_ = transform.LocalPosition();
   if (transform.LocalRotation() != writtenRotation_) restRotation_ = transform.LocalRotation();
   if (transform.LocalScale() != writtenScale_) restScale_ = transform.LocalScale();

@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/data/data_fields.h"
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 
@@ -48,7 +49,11 @@ constexpr auto DataFields(AnimationState*) {
 // its object around its rest pose: the pose it had when created, or whatever a tween or
 // other code last set on the transform since the animator's own write, so the movement
 // composes with them instead of undoing them. The first state plays at start.
-class Animator : public Component {
+//
+// A frame's pose is worked out when the transform is next read or changed (see
+// PendingPlacement), from the state and time of that frame, so it is exactly the pose the
+// frame would have written; a pose no one reads before the next frame's is never worked out.
+class Animator : public Component, private PendingPlacement {
  public:
   std::vector<AnimationState> states;
 
@@ -66,9 +71,11 @@ class Animator : public Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
-  void Pose();
+  void Settle(Transform& transform) override;
+  void Pose(Transform& transform, std::size_t state, float stateTime);
 
   std::size_t current_ = 0;
   float stateTime_ = 0;
@@ -80,6 +87,10 @@ class Animator : public Component {
   Vec3 writtenPosition_;
   Quat writtenRotation_;
   Vec3 writtenScale_{1, 1, 1};
+  // The pose of the last Update, until it is written.
+  std::size_t posedState_ = 0;
+  float posedTime_ = 0;
+  bool pending_ = false;
 };
 
 }  // namespace platform

@@ -143,6 +143,8 @@ KeyValueStore& Engine::Store() {
 }
 
 void Engine::UpdateVisibility(const Scene& scene) {
+  // Most frames no renderer's object listens: no camera to find, no view to build.
+  if (!parts_->visibility_.AnyListening(scene)) return;
   const Camera* camera = Camera::MainOf(scene);
   const Screen& screen = parts_->screen_;
   const CameraParams params = camera ? camera->ParamsFor(static_cast<float>(screen.width),

@@ -30,6 +30,7 @@ void PlayLog::Open(const std::string& path) {
 }
 
 void PlayLog::Write(std::string_view event, const nlohmann::json& fields) {
+  if (observer_) observer_(event, level_, clock_.Time(), fields);
   if (!out_) return;
   // Ordered, so every line begins with event, level and time.
   nlohmann::ordered_json line;

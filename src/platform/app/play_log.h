@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +20,15 @@ class PlayLog {
   explicit PlayLog(const Clock& clock);
   ~PlayLog();
 
+  // Sees each entry as it is written: its event, level, game seconds and fields (an object,
+  // or null for none), without the cost of turning it into text.
+  using Observer = std::function<void(std::string_view event, int level, double t, const nlohmann::json& fields)>;
+
   // "-" writes to standard output.
   void Open(const std::string& path);
-  bool Enabled() const { return out_ != nullptr; }
+  // For tools that read the play as it goes; with or without a file open.
+  void Observe(Observer observer) { observer_ = std::move(observer); }
+  bool Enabled() const { return out_ != nullptr || observer_ != nullptr; }
   void SetLevel(int level) { level_ = level; }
   int Level() const { return level_; }
 
@@ -37,6 +44,7 @@ class PlayLog {
   std::ostream* out_ = nullptr;
   std::string path_;
   int writeError_ = 0;  // errno of the first write that failed, -1 when it left none
+  Observer observer_;
   int level_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/render/camera_view.h"
 #include "platform/render/renderer_bounds.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace platform {
 namespace {
@@ -25,18 +26,41 @@ VisibilitySystem::~VisibilitySystem() {
 void VisibilitySystem::Add(Renderer& renderer) {
   if (renderer.listedIn_) renderer.listedIn_->Remove(renderer);
   renderer.listedIn_ = this;
+  ++listVersion_;
   renderer.listIndex_ = renderers_.size();
   renderers_.push_back(&renderer);
 }
 
 void VisibilitySystem::Remove(Renderer& renderer) {
   if (renderer.listedIn_ != this) return;
+  ++listVersion_;
   // Swap-remove: the last renderer takes the leaving one's place.
   Renderer* last = renderers_.back();
   renderers_[renderer.listIndex_] = last;
   last->listIndex_ = renderer.listIndex_;
   renderers_.pop_back();
   renderer.listedIn_ = nullptr;
+}
+
+bool VisibilitySystem::AnyListening(const Scene& scene) {
+  if (checkedScene_ == &scene && checkedStructure_ == scene.StructureVersion() &&
+      checkedList_ == listVersion_) {
+    return anyListening_;
+  }
+  anyListening_ = false;
+  for (Renderer* renderer : renderers_) {
+    if (&renderer->GetScene() != &scene) continue;
+    const GameObject& object = renderer->GetGameObject();
+    if (object.Components().size() != renderer->componentsSeen_) {
+      renderer->componentsSeen_ = object.Components().size();
+      renderer->hasListeners_ = HasListeners(object);
+    }
+    anyListening_ = anyListening_ || renderer->hasListeners_;
+  }
+  checkedScene_ = &scene;
+  checkedStructure_ = scene.StructureVersion();
+  checkedList_ = listVersion_;
+  return anyListening_;
 }
 
 void VisibilitySystem::Update(const Scene& scene, const CameraParams* camera) {

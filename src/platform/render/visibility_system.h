@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/life.h"
@@ -28,9 +29,18 @@ class VisibilitySystem {
 
   // Only the scene's renderers take part; with no camera nothing is in view.
   void Update(const Scene& scene, const CameraParams* camera);
+  // Whether a renderer of the scene has an object with more than renderers, the only ones
+  // Update checks; without one a frame has nothing to do. Looks again only after the scene's
+  // structure or the list of renderers changed.
+  bool AnyListening(const Scene& scene);
 
  private:
   std::vector<Renderer*> renderers_;
+  std::uint64_t listVersion_ = 0;
+  const Scene* checkedScene_ = nullptr;
+  std::uint64_t checkedStructure_ = 0;
+  std::uint64_t checkedList_ = 0;
+  bool anyListening_ = false;
   // Kept between frames so a steady frame allocates nothing.
   std::vector<Ref<Renderer>> entered_;
 };

@@ -1,15 +1,32 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 namespace platform {
 
 namespace {
+
+// Which frame calls (by Scene::FrameCall) of a component type are the base ones. Overriding
+// is a property of the type, so once one component of a type has shown it, every later one
+// of that type, in this scene or the next, stays off that walk from its registration: also
+// those on inactive objects, which would otherwise be passed over every frame without ever
+// being called.
+using BaseCalls = std::array<bool, 3>;
+
+std::unordered_map<std::type_index, BaseCalls>& LearnedBaseCalls() {
+  static std::unordered_map<std::type_index, BaseCalls> learned;
+  return learned;
+}
+
 std::uint64_t NextSerial() {
   static std::uint64_t last = 0;
   return ++last;
 }
+
 }  // namespace
 
 Scene::Scene(std::string name, const Clock& clock) : name_(std::move(name)), serial_(NextSerial()), routines_(clock) {}
@@ -36,7 +53,13 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Register(Component& component) {
+  ++structureVersion_;
   components_.push_back(&component);
+  const auto learned = LearnedBaseCalls().find(std::type_index(typeid(component)));
+  const BaseCalls calls = learned == LearnedBaseCalls().end() ? BaseCalls{} : learned->second;
+  if (!calls[static_cast<std::size_t>(FrameCall::FIXED_UPDATE)]) fixedUpdaters_.push_back(&component);
+  if (!calls[static_cast<std::size_t>(FrameCall::UPDATE)]) updaters_.push_back(&component);
+  if (!calls[static_cast<std::size_t>(FrameCall::LATE_UPDATE)]) lateUpdaters_.push_back(&component);
   GameObject& object = component.GetGameObject();
   if (!live_ || !object.ActiveInHierarchy()) return;
   component.awoken_ = true;
@@ -58,6 +81,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
       object.parent_ ? object.parent_->children_ : roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
   if (it == from.end()) throw std::logic_error("object '" + object.Name() + "' is not in its parent");
+  ++structureVersion_;
   std::unique_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
   std::vector<std::unique_ptr<GameObject>>& to = parent ? parent->children_ : roots_;
@@ -89,26 +113,33 @@ void Scene::RunStarts() {
 }
 
 // In a live scene enabledCalled_ holds exactly when the component is active and enabled;
-// testing it here keeps the frame loop to two flags and the call.
-void Scene::FixedUpdate() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipFixedUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::FixedUpdate(*c);
+// testing it here keeps the frame loop to two flags and the call. Most components override
+// none of the three calls, so after their first frame the walks pass over only the few that do.
+template <void (*Call)(Component&)>
+void Scene::CallEach(std::vector<Component*>& callees, bool Component::*skip, FrameCall call) {
+  for (std::size_t i = 0; i < callees.size(); ++i) {
+    Component* c = callees[i];
+    if (!c) continue;
+    // Learned from the previous walk's call: the call may have destroyed the component, so
+    // nothing of it is read after the call.
+    if (c->*skip) {
+      LearnedBaseCalls()[std::type_index(typeid(*c))][static_cast<std::size_t>(call)] = true;
+      callees[i] = nullptr;
+      holesInCallees_ = true;
+      continue;
+    }
+    if (c->enabledCalled_ && c->started_) Call(*c);
   }
 }
 
-void Scene::Update() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::Update(*c);
-  }
+void Scene::FixedUpdate() {
+  CallEach<ComponentCalls::FixedUpdate>(fixedUpdaters_, &Component::skipFixedUpdate_, FrameCall::FIXED_UPDATE);
 }
+
+void Scene::Update() { CallEach<ComponentCalls::Update>(updaters_, &Component::skipUpdate_, FrameCall::UPDATE); }
 
 void Scene::LateUpdate() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipLateUpdate_ && c->enabledCalled_ && c->started_) ComponentCalls::LateUpdate(*c);
-  }
+  CallEach<ComponentCalls::LateUpdate>(lateUpdaters_, &Component::skipLateUpdate_, FrameCall::LATE_UPDATE);
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -132,6 +163,7 @@ void Scene::RunDestroy(Component& c) {
     ComponentCalls::OnDisable(c);
   }
   c.destroyed_ = true;
+  ++structureVersion_;
   if (c.awoken_) ComponentCalls::OnDestroy(c);
   c.MarkDead();
   routines_.StopAll(&c);
@@ -140,10 +172,18 @@ void Scene::RunDestroy(Component& c) {
     *it = nullptr;
     holesInComponents_ = true;
   }
+  for (std::vector<Component*>* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    auto callee = std::find(callees->begin(), callees->end(), &c);
+    if (callee != callees->end()) {
+      *callee = nullptr;
+      holesInCallees_ = true;
+    }
+  }
 }
 
 void Scene::DestroySubtree(GameObject& object) {
   object.destroyed_ = true;
+  ++structureVersion_;
   for (std::size_t i = 0; i < object.children_.size(); ++i) DestroySubtree(*object.children_[i]);
   for (std::size_t i = 0; i < object.components_.size(); ++i) RunDestroy(*object.components_[i]);
   object.MarkDead();
@@ -177,6 +217,10 @@ void Scene::EndOfFrame() {
     std::erase(components_, nullptr);
     holesInComponents_ = false;
   }
+  if (holesInCallees_) {
+    for (std::vector<Component*>* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*callees, nullptr);
+    holesInCallees_ = false;
+  }
 }
 
 void Scene::Unload() {
@@ -198,6 +242,9 @@ void Scene::Unload() {
   }
   live_ = false;
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   pendingStart_.clear();
   destroyObjects_.clear();
   destroyComponents_.clear();

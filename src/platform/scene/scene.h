@@ -32,6 +32,9 @@ class Scene {
   // freed has the same address but another serial.
   std::uint64_t Serial() const { return serial_; }
   bool IsLive() const { return live_; }
+  // Changes whenever a component is added or destroyed or an object moves in the tree, so
+  // what was found in the scene by type or by walking it can be kept until then.
+  std::uint64_t StructureVersion() const { return structureVersion_; }
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   std::span<const std::unique_ptr<GameObject>> Roots() const { return roots_; }
@@ -87,11 +90,21 @@ class Scene {
   void DestroySubtree(GameObject& object);
   void Free(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
+  // One frame call over the components that may override it, in scene order; a component
+  // whose call turns out to be the base one is dropped from the list for good.
+  enum class FrameCall { FIXED_UPDATE, UPDATE, LATE_UPDATE };
+  template <void (*Call)(Component&)>
+  void CallEach(std::vector<Component*>& callees, bool Component::*skip, FrameCall call);
 
   std::string name_;
   std::uint64_t serial_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // null where a component was destroyed
+  // The components whose FixedUpdate, Update and LateUpdate may do something: all at first,
+  // then only those that override it. Null where one was destroyed or dropped.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   // Held as the destroy lists are: a component destroyed before its first frame is skipped.
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
@@ -100,6 +113,8 @@ class Scene {
   bool live_ = false;
   bool unloaded_ = false;
   bool holesInComponents_ = false;
+  bool holesInCallees_ = false;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace platform

@@ -22,6 +22,7 @@ WorldPlacement WorldPlacement::Of(const Transform& transform) {
 Vec3 Transform::Position() const { return WorldPlacement::Of(*this).position; }
 
 void Transform::SetPosition(Vec3 world) {
+  Settle();
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
 }
@@ -29,6 +30,7 @@ void Transform::SetPosition(Vec3 world) {
 Quat Transform::Rotation() const { return WorldPlacement::Of(*this).rotation; }
 
 void Transform::SetRotation(Quat world) {
+  Settle();
   const Transform* parent = Parent();
   localRotation_ = Normalized(parent ? Inverse(parent->Rotation()) * world : world);
 }
@@ -78,6 +80,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && &parent->owner_.GetScene() != &owner_.GetScene()) {
     throw std::invalid_argument("cannot parent '" + owner_.Name() + "' into another scene");
   }
+  Settle();
   const Vec3 worldPosition = Position();
   const Quat worldRotation = Rotation();
   const Vec3 worldScale = LossyScale();

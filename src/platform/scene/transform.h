@@ -9,6 +9,17 @@ namespace platform {
 class GameObject;
 class Transform;
 
+// A placement worked out but not yet written: its owner writes it into the transform, once,
+// before anything reads or changes the transform. An animator poses so, as most frames no one
+// looks at a figure between two of its poses and the pose before is then never needed.
+class PendingPlacement {
+ public:
+  virtual void Settle(Transform& transform) = 0;
+
+ protected:
+  ~PendingPlacement() = default;
+};
+
 // An object's world position, rotation and (lossy) scale, found together in one walk up its
 // parents: the values of Transform's Position(), Rotation() and LossyScale().
 struct WorldPlacement {
@@ -30,14 +41,46 @@ class Transform {
 
   GameObject& GetGameObject() const { return owner_; }
 
-  Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = Normalized(q); }
-  Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
-  Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 LocalPosition() const {
+    Settle();
+    return localPosition_;
+  }
+  void SetLocalPosition(Vec3 p) {
+    Settle();
+    localPosition_ = p;
+  }
+  Quat LocalRotation() const {
+    Settle();
+    return localRotation_;
+  }
+  void SetLocalRotation(Quat q) {
+    Settle();
+    localRotation_ = Normalized(q);
+  }
+  Vec3 LocalEulerAngles() const { return LocalRotation().EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    Settle();
+    localRotation_ = Quat::Euler(degrees);
+  }
+  Vec3 LocalScale() const {
+    Settle();
+    return localScale_;
+  }
+  void SetLocalScale(Vec3 s) {
+    Settle();
+    localScale_ = s;
+  }
+
+  // The next read or change first writes `pending` (replacing one not yet written); none
+  // forgets it. The one who set it clears it or settles it before it goes.
+  void SetPending(PendingPlacement* pending) { pending_ = pending; }
+  // Writes a pending placement now.
+  void Settle() const {
+    if (!pending_) return;
+    PendingPlacement* pending = pending_;
+    pending_ = nullptr;
+    pending->Settle(const_cast<Transform&>(*this));
+  }
 
   Vec3 Position() const;
   void SetPosition(Vec3 world);
@@ -70,6 +113,7 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_ = Quat::Identity();
   Vec3 localScale_ = Vec3::One();
+  mutable PendingPlacement* pending_ = nullptr;
 };
 
 }  // namespace platform
