@@ -19,6 +19,15 @@ bool HasListeners(const GameObject& object) {
 
 }  // namespace
 
+bool VisibilitySystem::Listens(Renderer& renderer) {
+  const GameObject& object = renderer.GetGameObject();
+  if (object.Components().size() != renderer.componentsSeen_) {
+    renderer.componentsSeen_ = object.Components().size();
+    renderer.hasListeners_ = HasListeners(object);
+  }
+  return renderer.hasListeners_;
+}
+
 VisibilitySystem::~VisibilitySystem() {
   for (Renderer* renderer : renderers_) renderer->listedIn_ = nullptr;
 }
@@ -50,12 +59,7 @@ bool VisibilitySystem::AnyListening(const Scene& scene) {
   anyListening_ = false;
   for (Renderer* renderer : renderers_) {
     if (&renderer->GetScene() != &scene) continue;
-    const GameObject& object = renderer->GetGameObject();
-    if (object.Components().size() != renderer->componentsSeen_) {
-      renderer->componentsSeen_ = object.Components().size();
-      renderer->hasListeners_ = HasListeners(object);
-    }
-    anyListening_ = anyListening_ || renderer->hasListeners_;
+    anyListening_ = Listens(*renderer) || anyListening_;
   }
   checkedScene_ = &scene;
   checkedStructure_ = scene.StructureVersion();
@@ -69,12 +73,7 @@ void VisibilitySystem::Update(const Scene& scene, const CameraParams* camera) {
   if (camera) view.emplace(*camera);
   for (Renderer* renderer : renderers_) {
     if (&renderer->GetScene() != &scene) continue;
-    const GameObject& object = renderer->GetGameObject();
-    if (object.Components().size() != renderer->componentsSeen_) {
-      renderer->componentsSeen_ = object.Components().size();
-      renderer->hasListeners_ = HasListeners(object);
-    }
-    if (!renderer->hasListeners_) continue;
+    if (!Listens(*renderer)) continue;
     const std::optional<BoundingSphere> bounds = view ? WorldBounds(*renderer) : std::nullopt;
     const bool visible = bounds && view->SphereInView(bounds->centre, bounds->radius);
     if (visible && !renderer->visible_) entered_.emplace_back(renderer);

@@ -35,6 +35,9 @@ class VisibilitySystem {
   bool AnyListening(const Scene& scene);
 
  private:
+  // Whether anything on the renderer's object hears of it coming into view; looked at again
+  // only when the object's components change.
+  static bool Listens(Renderer& renderer);
   std::vector<Renderer*> renderers_;
   std::uint64_t listVersion_ = 0;
   const Scene* checkedScene_ = nullptr;
