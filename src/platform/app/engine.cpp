@@ -23,11 +23,12 @@ Engine::Engine(EngineOptions options)
                      ? nullptr
                      : std::make_unique<std::ofstream>(options.dataDir / "debug.log", std::ios::app)),
       debug_(debugFile_.get()),
-      sdks_(options.dataDir, options.remoteConfigFile),
+      sdks_(options.dataDir, options.remoteConfigFile, options.makeRecordLog),
       appVersion_(std::move(options.appVersion)),
       speech_(options.makeSpeech ? options.makeSpeech(clock_) : nullptr),
       audio_(options.makeAudio ? options.makeAudio() : nullptr),
-      haptics_(options.dataDir),
+      haptics_(options.makeRecordLog ? HapticsLibrary(options.makeRecordLog("haptics.jsonl"))
+                                     : HapticsLibrary(options.dataDir)),
       scenes_(loader_, clock_) {
   if (current) throw std::logic_error("an engine is already running");
   if (!speech_) throw std::invalid_argument("the engine needs a speech backend (makeSpeech)");

@@ -43,6 +43,9 @@ struct EngineOptions {
   std::function<std::unique_ptr<KeyValueStore>()> makeStore;
   // Where the outside SDKs write what they were sent; empty keeps it in memory only.
   std::filesystem::path dataDir;
+  // Makes the outside SDKs' and the haptics' record logs, by the name of their file under
+  // <dataDir>/analytics/; empty writes those files.
+  RecordLogMaker makeRecordLog;
   // The remote configuration; empty reads <dataDir>/remote-config.json.
   std::filesystem::path remoteConfigFile;
   // The installed build's version, as the app reports it.

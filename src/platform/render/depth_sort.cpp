@@ -1,7 +1,7 @@
 #include "platform/render/depth_sort.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 // A key whose unsigned order is the depth's order reversed: the float's bits turned so they
 // sort as unsigned numbers, then inverted so larger depths come first.
 std::uint32_t DescendingKey(float depth) {
-  const auto bits = std::bit_cast<std::uint32_t>(depth);
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &depth, sizeof bits);
   const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
   return ~ascending;
 }

@@ -1,11 +1,11 @@
 #include "platform/sdk/sdk_record_log.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/core/float_chars.h"
 
 namespace platform {
 
@@ -25,7 +25,10 @@ SdkRecordLog::SdkRecordLog(std::filesystem::path file) : file_(std::move(file)) 
   if (endsCut) *out_ << '\n';
 }
 
+SdkRecordLog::SdkRecordLog(std::function<void(const std::string& line)> sink) : sink_(std::move(sink)) {}
+
 void SdkRecordLog::Write(nlohmann::ordered_json record) {
+  if (sink_) sink_(record.dump());
   if (out_) {
     *out_ << record.dump() << '\n';
     out_->flush();
@@ -37,11 +40,7 @@ void SdkRecordLog::Write(nlohmann::ordered_json record) {
 nlohmann::ordered_json JsonFloat(float value) {
   // JSON has no text for these; null says plainly that the number was not one.
   if (!std::isfinite(value)) return nullptr;
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-  double shortest = 0;
-  std::from_chars(text.data(), written.ptr, shortest);
-  return shortest;
+  return ShortestDecimal(value);
 }
 
 }  // namespace platform

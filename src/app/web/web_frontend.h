@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/window/window_input.h"
+#include "platform/backends/sdl/font_library.h"
+#include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/ui_renderer.h"
+#include "platform/backends/sdl/world_renderer.h"
+#include "platform/ui/picture_library.h"
+
+namespace platform {
+class Engine;
+class Scene;
+}  // namespace platform
+
+namespace quillop::app {
+
+// The page's canvas as a place to play: SDL's window on it, filling the page at the device's
+// pixel ratio (the canvas's size comes from the page's style sheet), the pointer, touch and
+// keys as the desktop window reads them, and the world and UI drawn as there. The browser
+// shows the frame when the frame's callback returns, and paces the frames itself.
+class WebFrontend {
+ public:
+  explicit WebFrontend(platform::Engine& engine);
+
+  // Feeds the input that came since the last frame into the engine; false once the player
+  // quits (Esc).
+  bool PollInput();
+  // Real seconds since the previous call.
+  double FrameSeconds();
+  void Draw(const platform::Scene* scene);
+  void Present() { window_.Present(); }
+
+ private:
+  platform::Engine& engine_;
+  platform::SdlWindow window_;
+  platform::FontLibrary fonts_;
+  platform::WorldRenderer world_;
+  platform::PictureLibrary pictures_;
+  platform::UiRenderer ui_;
+  WindowInput input_;
+  double lastFrame_ = 0;
+};
+
+}  // namespace quillop::app
