@@ -116,9 +116,9 @@ export const tests = {
     let credited = 0, expectedLevel = 1, won = 0, afterClaim = 0;
     for (let reload = 0; reload < 20; reload++) {
       // Every fourth reload right after a claim, the others at a random moment of a show.
+      // Each page's play log starts with its load, so its first claim is the one just made.
       if (reload % 4 === 3) {
-        const claims = (await game.log()).filter(e => e.event === "claim").length;
-        await game.waitForEvent(e => e.event === "claim" && claims === 0, 60000).catch(() => {});
+        await game.waitForEvent(e => e.event === "claim", 120000);
         afterClaim++;
       } else {
         await game.page.waitForTimeout(300 + next() * 4000);
@@ -168,8 +168,9 @@ export const tests = {
   async thePlayLogForASeedAndABotMatchesTheHeadlessRun({ context, url, native }) {
     const strip = lines => lines.filter(e => e.event !== "screenshot").map(({ t, ...rest }) => rest);
     const game = await GamePage.open(context, url + "?seed=11&bot=right&fixed=1");
-    await game.waitForState("WIN", 1);
-    await game.waitForEvent(e => e.event === "stars");
+    // At a 60th of a second a frame, the show takes as many frames as the headless run's,
+    // however slowly a headless browser draws them.
+    await game.waitForEvent(e => e.event === "stars", 300000);
     const data = fs.mkdtempSync(path.join(os.tmpdir(), "quillop-headless-"));
     const headless = execFileSync(native, ["play", "--headless", "--bot", "right", "--levels", "1", "--seed", "11",
       "--data-dir", data, "--log", "-"], { encoding: "utf8" });
@@ -200,5 +201,50 @@ export const tests = {
     const played = (records["haptics.jsonl"] || []).filter(r => r.call === "Play" && r.felt);
     assert.ok(played.length > 0, "the haptic patterns are kept");
     assert.equal(await game.page.evaluate(() => window.vibrations.length), played.length, "each felt pattern vibrates");
+  },
+};
+
+// Not a check but the figures for the record, measured in the same browser: what a first
+// visit downloads (compressed, as sent), navigation to the first frame against an empty SDL2
+// page built the same way, and the main thread's time per frame at the start window.
+export const figures = {
+  async figures({ context, url }) {
+    const sent = new Map();
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send("Network.enable");
+    const names = new Map();
+    session.on("Network.responseReceived", e => names.set(e.requestId, e.response.url));
+    session.on("Network.loadingFinished", e => sent.set(names.get(e.requestId), e.encodedDataLength));
+    const firstFrame = async address => {
+      await page.goto(address);
+      await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
+      return page.evaluate(() => window.quillop.firstFrameAt);
+    };
+    const game = [], empty = [];
+    for (let i = 0; i < 3; i++) {
+      empty.push(await firstFrame(url + "empty/index.html"));
+      game.push(await firstFrame(url + "?fresh=" + i));
+    }
+    const median = list => [...list].sort((a, b) => a - b)[1];
+    const visit = [...sent].filter(([name]) => name && !name.includes("/empty/"));
+    const total = visit.reduce((sum, [, bytes]) => sum + bytes, 0);
+    const frameTimes = await page.evaluate(() => new Promise(resolve => {
+      const times = [];
+      let start = 0;
+      Module.preMainLoop = () => { start = performance.now(); };
+      Module.postMainLoop = () => {
+        times.push(performance.now() - start);
+        if (times.length === 120) resolve(times);
+      };
+    }));
+    frameTimes.sort((a, b) => a - b);
+    console.log(JSON.stringify({
+      firstVisitBytes: total,
+      largestFileBytes: Math.max(...visit.map(([, bytes]) => bytes)),
+      files: Object.fromEntries(visit.map(([name, bytes]) => [name.replace(url, "") || "/", bytes])),
+      firstFrameMs: { game: median(game), emptySdl2: median(empty), ratio: median(game) / median(empty) },
+      mainThreadMsPerFrame: { median: frameTimes[60], p95: frameTimes[114] },
+    }, null, 1));
   },
 };

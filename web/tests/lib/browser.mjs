@@ -18,13 +18,15 @@ function chromiumPath() {
 }
 
 // A browser with a fresh profile of its own; the machine's closed network refuses what
-// Chromium would fetch for itself, so all of that is off.
-export async function launch() {
+// Chromium would fetch for itself, so all of that is off. `options` go to playwright
+// ({serviceWorkers: "block"}).
+export async function launch(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quillop-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     ...PHONE,
+    ...options,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
       "--autoplay-policy=no-user-gesture-required"],
