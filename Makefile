@@ -3,11 +3,13 @@ SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# The sanitizer and fuzz builds live beside the normal one, each in its own folder.
+# One more build beside the normal one serves the sanitizer run and the fuzzers: clang with
+# AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage. -O1 with line tables
+# only keeps it quick to build on a small machine and still names every frame of a report.
 ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
+ASAN_OPT := -O1 -gline-tables-only -DNDEBUG
 FUZZ_SECONDS ?= 60
-FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture
+FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_command_line
 # Leaks and undefined behaviour fail a test rather than scroll past.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
@@ -16,7 +18,7 @@ WEB_BUILD ?= build-web
 WEB_ENV := NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
 SERVE_FLAGS ?=
 
-.PHONY: play test build deps bench sanitize fuzz soak clean web web-deps serve web-test
+.PHONY: play test build deps bench asan-build sanitize fuzz soak clean web web-deps serve web-test
 
 play: build
 	$(BUILD)/quillop play --headless --bot random --log -
@@ -42,29 +44,20 @@ bench: build
 # apart from ours; these run without the leak check (every other check stays on).
 WINDOW_TESTS := Window|CommandLine.WithoutAFrontend
 
-# Every test once under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer.
-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DQUILLOP_SANITIZE=ON -DQUILLOP_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+asan-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DQUILLOP_SANITIZE=ON -DQUILLOP_FUZZ=ON -DQUILLOP_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(ASAN_OPT)" \
+	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$(ASAN_OPT)"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Every test once under the sanitizers, with leak checks and undefined behaviour fatal.
+sanitize: asan-build
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)'
 	cd $(ASAN_BUILD) && $(subst detect_leaks=1,detect_leaks=0,$(SANITIZER_ENV)) ctest --output-on-failure -j $(JOBS) -R '$(WINDOW_TESTS)'
 
-# Each fuzzer for FUZZ_SECONDS from the seeds in fuzz/corpus/<target>/; what it learns goes to
-# $(FUZZ_BUILD)/corpus/<target>/ and a crashing input to $(FUZZ_BUILD)/crash-<target>-*.
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQUILLOP_FUZZ=ON -DQUILLOP_TESTS=OFF -DQUILLOP_BENCH=OFF \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $(FUZZERS); do \
-	  echo "== $$f ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
-	  if $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/crash-$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f \
-	    >$(FUZZ_BUILD)/$$f.log 2>&1; then \
-	    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ_BUILD)/$$f.log; \
-	  else \
-	    grep -v -E '^#[0-9]+' $(FUZZ_BUILD)/$$f.log | tail -n 80; exit 1; \
-	  fi; \
-	done
+# Each fuzzer for FUZZ_SECONDS, as many at once as there are cores (scripts/run-fuzzers).
+fuzz: asan-build
+	@$(SANITIZER_ENV) scripts/run-fuzzers $(ASAN_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
 
 # Ten thousand levels headless, the resident memory every 500 levels in docs/soak.csv.
 soak: build
@@ -93,4 +86,4 @@ web-test: web build
 	node web/tests/run.mjs $(WEB_BUILD) $(BUILD)/quillop
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -1,5 +1,5 @@
 // `quillop prefs set KEY VALUE` on any value text, against a real store: the value is
-// refused as bad usage (std::invalid_argument) or stored, and then `get` and `list` show it.
+// refused as bad usage (UsageError) or stored, and then `get` and `list` show it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/prefs_command.h"
+#include "app/usage_error.h"
 #include "framework/data/stored_keys.h"
 #include "support/temp_dir.h"
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string value(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
     Run("set", std::string(key.key), value);
-  } catch (const std::invalid_argument&) {
+  } catch (const quillop::app::UsageError&) {
     return 0;
   }
   const nlohmann::json got = nlohmann::json::parse(Run("get", std::string(key.key)));

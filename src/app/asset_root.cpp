@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "app/usage_error.h"
+
 namespace quillop::app {
 
 namespace fs = std::filesystem;
@@ -27,7 +29,7 @@ bool HoldsAssets(const fs::path& dir) {
 
 fs::path FindAssetRoot(const std::string& given, const char* argv0) {
   if (!given.empty()) {
-    if (!HoldsAssets(given)) throw std::invalid_argument("--assets " + given + ": no scenes/ folder there");
+    if (!HoldsAssets(given)) throw UsageError("--assets " + given + ": no scenes/ folder there");
     return given;
   }
   const fs::path exeDir = ExecutableDir(argv0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check_joke_lines.h"
 #include "app/register_types.h"
 #include "game/jokes/joke_file.h"
 #include "game/progress/environment_step_bar.h"
@@ -194,6 +195,7 @@ int CheckAssets(const fs::path& root, std::ostream& report, std::ostream& errors
       Zorvik::Quillop::ReadJokeFile(engine.GetResources().LoadTextResource(jokes.resource), jokes.recordsPerLine, file,
                                     records);
       if (records.empty()) throw platform::DataError(file + ": holds no record after its header line");
+      CheckJokeLines(records, jokes.recordsPerLine, file, errors);
       ++assets;
     } catch (const std::exception& e) {
       ++broken;

@@ -9,12 +9,14 @@
 
 #include "app/asset_root.h"
 #include "app/check_assets.h"
+#include "app/command_line_checks.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
 #include "app/progress_bar.h"
 #include "app/resident_memory.h"
 #include "app/register_types.h"
 #include "app/sound_device.h"
+#include "app/usage_error.h"
 #include "app/terminal/terminal_frontend.h"
 #include "app/window/window_run.h"
 #include "platform/app/engine.h"
@@ -33,6 +35,8 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
+// Not an exit code: the command line was read and nothing was run.
+constexpr int kNothingRun = -1;
 
 struct PlayOptions {
   bool headless = false;
@@ -59,6 +63,21 @@ struct PlayOptions {
 
 std::filesystem::path DataDir(const std::string& given) {
   return given.empty() ? platform::DefaultDataDir() : std::filesystem::path(given);
+}
+
+// The files a run writes must spare the player's data, and the one it is told to read must be
+// a file it can read; both are checked before anything is opened.
+void CheckPlayFiles(const PlayOptions& options, const std::filesystem::path& dataDir) {
+  if (!options.log.empty() && options.log != "-") RefuseOutputOverPlayerData(options.log, dataDir, "--log");
+  if (!options.memorySamples.empty()) RefuseOutputOverPlayerData(options.memorySamples, dataDir, "--memory-samples");
+  for (const std::string& file : options.screenshotFiles) RefuseOutputOverPlayerData(file, dataDir, "--screenshot");
+  if (!options.remoteConfig.empty()) RequireRegularFile(options.remoteConfig, "--remote-config");
+}
+
+// A run whose play log could not be written has failed, however the play went.
+int Finished(platform::Engine& engine, int exitCode) {
+  engine.Log().Close();
+  return exitCode;
 }
 
 int PlayInTerminal(platform::Engine& engine, const PlayOptions& options) {
@@ -102,7 +121,7 @@ int Play(PlayOptions options, const char* argv0) {
     return kFailure;
   }
   if (!options.window && (options.fullscreen || options.fixedStep || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
-    throw std::invalid_argument("--fullscreen, --fixed-step, --screenshot and --at need --window");
+    throw UsageError("--fullscreen, --fixed-step, --screenshot and --at need --window");
   }
   const std::vector<Screenshot> screenshots = PairScreenshots(options.screenshotFiles, options.screenshotTimes);
   platform::EngineOptions engineOptions;
@@ -110,6 +129,7 @@ int Play(PlayOptions options, const char* argv0) {
   engineOptions.seed = options.seed;
   engineOptions.makePhysics = platform::CreateBulletPhysicsWorld;
   const std::filesystem::path dataDir = DataDir(options.dataDir);
+  CheckPlayFiles(options, dataDir);
   platform::EnsureDir(dataDir);
   engineOptions.dataDir = dataDir;
   engineOptions.appVersion = QUILLOP_VERSION;
@@ -123,12 +143,15 @@ int Play(PlayOptions options, const char* argv0) {
   // A player hears every line; headless records them unless asked for the real voices.
   const std::string tts = options.tts.empty() ? (options.headless ? "null" : "flite") : options.tts;
   if (tts == "flite") {
-    engineOptions.makeSpeech = [sink = sound.Speech()](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
-      return std::make_unique<platform::FliteTextToSpeech>(clock, sink, platform::SynthesisThreading::Worker);
+    // Headless frames take no real time, and the show waits for each answer to be heard:
+    // synthesis keeps in step with the frames there, on the main thread.
+    const auto threading = options.headless ? platform::SynthesisThreading::InPump : platform::SynthesisThreading::Worker;
+    engineOptions.makeSpeech = [sink = sound.Speech(), threading](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
+      return std::make_unique<platform::FliteTextToSpeech>(clock, sink, threading);
     };
   }
   if (options.tui && options.log == "-") {
-    throw std::invalid_argument("--tui draws on standard output: give --log a file, not -");
+    throw UsageError("--tui draws on standard output: give --log a file, not -");
   }
   platform::Engine engine(std::move(engineOptions));
   // For this run only: the stored mute setting is the game's, and stays as it is.
@@ -137,7 +160,7 @@ int Play(PlayOptions options, const char* argv0) {
   if (!options.log.empty()) engine.Log().Open(options.log);
   if (options.tui) {
     sound.Open(std::cerr);
-    return PlayInTerminal(engine, options);
+    return Finished(engine, PlayInTerminal(engine, options));
   }
   if (options.window) {
     auto window = RunOptions<WindowRunOptions>(options);
@@ -147,7 +170,7 @@ int Play(PlayOptions options, const char* argv0) {
     // The first frame does not wait for the sound device; nothing sounds before it.
     window.afterFirstFrame = [&sound] { sound.Open(std::cerr); };
     RunWindow(engine, window);
-    return kDone;
+    return Finished(engine, kDone);
   }
   auto headless = RunOptions<HeadlessOptions>(options);
   // A bar only for a person watching: logs and pipes get no control characters.
@@ -162,15 +185,22 @@ int Play(PlayOptions options, const char* argv0) {
     };
   }
   RunHeadless(engine, headless);
-  return kDone;
+  return Finished(engine, kDone);
 }
 
-}  // namespace
+// What to do once the command line is read.
+enum class Then { RUN, STOP };
 
-int RunCommandLine(int argc, char** argv) {
+// One line for each mistake on the command line, with where to read more.
+std::string OneLineFailure(const CLI::App*, const CLI::Error& e) {
+  return std::string("quillop: ") + e.what() + " (see quillop --help)\n";
+}
+
+int ReadCommandLine(int argc, char** argv, Then then, std::ostream& out, std::ostream& err) {
   CLI::App cli{"Quillop: a stand-up comedy game.", "quillop"};
   cli.set_version_flag("--version", std::string("quillop ") + QUILLOP_VERSION);
   cli.require_subcommand(0, 1);
+  cli.failure_message(OneLineFailure);
 
   PlayOptions play;
   CLI::App* playCommand = cli.add_subcommand("play", "Play the game");
@@ -182,10 +212,10 @@ int RunCommandLine(int argc, char** argv) {
   playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
   playCommand->add_option("--frames", play.frames,
                           "Stop after this many frames (headless default: 600, or the bot's levels; the window plays on)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(WholeNumberFrom(0));
   playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, a pattern of R and W; in a runner runner-straight or runner-avoid");
   playCommand->add_option("--levels", play.levels, "With --bot: stop after this many levels have ended")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumberFrom(1))
       ->capture_default_str();
   playCommand->add_flag("--fullscreen", play.fullscreen, "Window: fill the screen");
   playCommand->add_flag("--fixed-step", play.fixedStep,
@@ -196,8 +226,8 @@ int RunCommandLine(int argc, char** argv) {
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   playCommand->add_option("--at", play.screenshotTimes,
-                          "Window: seconds since the start (on the game's clock) at which the matching --screenshot is taken")
-      ->check(CLI::NonNegativeNumber)
+                          "Window: seconds of real time since the start at which the matching --screenshot is taken")
+      ->check(SecondsFromZero())
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   playCommand->add_flag("--mute", play.mute, "No sound for this run (the stored mute setting stays as it is)");
@@ -205,13 +235,15 @@ int RunCommandLine(int argc, char** argv) {
       ->check(CLI::IsMember({"null", "flite"}))
       ->capture_default_str();
   playCommand->add_option("--log", play.log, "Write the play log (JSON Lines) to FILE, or - for standard output");
-  playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")->capture_default_str();
+  playCommand->add_option("--seed", play.seed, "Seed of the shared random generator")
+      ->check(Unsigned64())
+      ->capture_default_str();
   playCommand->add_option("--assets", play.assets, "The game's data folder");
   playCommand->add_option("--remote-config", play.remoteConfig, "Remote configuration and A/B assignment (default: <data-dir>/remote-config.json)");
   playCommand->add_option("--memory-samples", play.memorySamples,
                            "With --bot: write the resident memory every --sample-every levels to FILE (CSV)");
   playCommand->add_option("--sample-every", play.sampleEvery, "Levels between two memory samples")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumberFrom(1))
       ->capture_default_str();
   playCommand->add_option("--data-dir", play.dataDir, "Where the player's data is kept (default: $XDG_DATA_HOME/quillop)");
 
@@ -239,10 +271,15 @@ int RunCommandLine(int argc, char** argv) {
   checkCommand->add_option("--assets", checkRoot, "The game's data folder");
 
   try {
+    RefuseEmptyArguments(argc, argv);
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e) == 0 ? kDone : kBadUsage;
+    return cli.exit(e, out, err) == 0 ? kDone : kBadUsage;
+  } catch (const UsageError& e) {
+    err << "quillop: " << e.what() << '\n';
+    return kBadUsage;
   }
+  if (then == Then::STOP) return kNothingRun;
 
   try {
     if (*playCommand) return Play(play, argv[0]);
@@ -257,15 +294,25 @@ int RunCommandLine(int argc, char** argv) {
     // No command: play with the defaults, in whatever frontend this place allows.
     return Play(play, argv[0]);
   } catch (const platform::DataError& e) {
-    std::cerr << "quillop: " << e.what() << '\n';
+    err << "quillop: " << e.what() << '\n';
     return kBadUsage;
-  } catch (const std::invalid_argument& e) {
-    std::cerr << "quillop: " << e.what() << '\n';
+  } catch (const UsageError& e) {
+    err << "quillop: " << e.what() << '\n';
     return kBadUsage;
   } catch (const std::exception& e) {
-    std::cerr << "quillop: " << e.what() << '\n';
+    err << "quillop: " << e.what() << '\n';
     return kFailure;
   }
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) { return ReadCommandLine(argc, argv, Then::RUN, std::cout, std::cerr); }
+
+std::optional<int> ParseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  const int exitCode = ReadCommandLine(argc, argv, Then::STOP, out, err);
+  if (exitCode == kNothingRun) return std::nullopt;
+  return exitCode;
 }
 
 }  // namespace quillop::app

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/usage_error.h"
 #include "framework/data/stored_keys.h"
 #include "platform/backends/sqlite/sqlite_store.h"
 #include "platform/store/data_dir.h"
@@ -36,7 +37,7 @@ const Zorvik::StoredKey& KnownKey(const std::string& key) {
   if (!known) {
     std::string keys;
     for (const auto& k : Zorvik::kStoredKeys) keys += (keys.empty() ? "" : ", ") + std::string(k.key);
-    throw std::invalid_argument("unknown key \"" + key + "\" (the game's keys: " + keys + ")");
+    throw UsageError("unknown key \"" + key + "\" (the game's keys: " + keys + ")");
   }
   return *known;
 }
@@ -46,7 +47,7 @@ int ParseInt(const std::string& key, const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) {
-    throw std::invalid_argument(key + " takes a whole number from -2147483648 to 2147483647, got \"" + text + "\"");
+    throw UsageError(key + " takes a whole number from -2147483648 to 2147483647, got \"" + text + "\"");
   }
   return value;
 }
@@ -90,7 +91,7 @@ void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir,
     store.DeleteAll();
     out << "removed " << removed << " stored keys\n";
   } else {
-    throw std::invalid_argument("prefs takes list, get KEY, set KEY VALUE or reset");
+    throw UsageError("prefs takes list, get KEY, set KEY VALUE or reset");
   }
 }
 

@@ -14,7 +14,7 @@ struct PrefsOptions {
 
 // The stored keys as JSON: list every one, get one, set one, or remove all. Keys other than
 // the game's own, and integers that do not parse as 32-bit whole numbers, are refused with
-// std::invalid_argument (bad usage).
+// UsageError (bad usage).
 void RunPrefs(const PrefsOptions& options, const std::filesystem::path& dataDir, std::ostream& out);
 
 }  // namespace quillop::app

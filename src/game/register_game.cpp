@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "game/crowd/crowd_person.h"
+#include "game/display/answer_marks.h"
 #include "game/display/joke_display.h"
 #include "game/display/joke_response_button.h"
 #include "game/display/speech_bubbles.h"
@@ -8,12 +9,16 @@
 #include "framework/economy/step_bar.h"
 #include "game/meter/laugh_bar.h"
 #include "game/progress/environment_step_bar.h"
+#include "game/progress/venue_chooser.h"
+#include "game/runner/gate_labels.h"
+#include "game/runner/run_reward_view.h"
 #include "game/runner/runner_player.h"
 #include "game/runner/scenario_progress_view.h"
 #include "game/settings/settings_toggle.h"
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
 #include "game/show/joke_level_recipe.h"
+#include "game/show/show_pause.h"
 #include "framework/flow/game_state_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/data/registration.h"
@@ -37,7 +42,21 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
   RegisterComponent<QuestionSpeechBubble>(registry).Field("speechText", &QuestionSpeechBubble::speechText);
   RegisterComponent<ResponseSpeechBubble>(registry).Field("speechText", &ResponseSpeechBubble::speechText);
   RegisterComponent<JokeResponseButton>(registry).Field("textButton", &JokeResponseButton::textButton);
+  RegisterComponent<AnswerMarks>(registry)
+      .Field("jokeDisplay", &AnswerMarks::jokeDisplay)
+      .Field("tick1", &AnswerMarks::tick1)
+      .Field("tick2", &AnswerMarks::tick2)
+      .Field("cross1", &AnswerMarks::cross1)
+      .Field("cross2", &AnswerMarks::cross2)
+      .Method<&AnswerMarks::Clear>("Clear");
   RegisterComponent<RunnerPlayer>(registry).Inherits<GenericPlayer>(registry);
+  RegisterComponent<GateLabels>(registry)
+      .Field("labels", &GateLabels::labels)
+      .Field("canvas", &GateLabels::canvas)
+      .Field("height", &GateLabels::height);
+  RegisterComponent<RunRewardView>(registry)
+      .Field("coinsText", &RunRewardView::coinsText)
+      .Field("madeText", &RunRewardView::madeText);
   RegisterComponent<ScenarioProgressView>(registry)
       .Field("currentIcon", &ScenarioProgressView::currentIcon)
       .Field("nextIcon", &ScenarioProgressView::nextIcon)
@@ -67,7 +86,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Method<&CrowdPerson::Idle>("Idle")
       .Method<&CrowdPerson::Laugh>("Laugh")
       .Method<&CrowdPerson::Booing>("Booing")
-      .Method<&CrowdPerson::Heckle>("Heckle");
+      .Method<&CrowdPerson::Heckle>("Heckle")
+      .Method<&CrowdPerson::Settle>("Settle");
   RegisterComponent<Player>(registry);
 
   RegisterComponent<JokeLevelManager>(registry)
@@ -78,7 +98,19 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("onLoad", &JokeLevelManager::onLoad)
       .Field("onCorrect", &JokeLevelManager::onCorrect)
       .Field("onWrong", &JokeLevelManager::onWrong)
-      .Field("gameStateManager", &JokeLevelManager::gameStateManager);
+      .Field("gameStateManager", &JokeLevelManager::gameStateManager)
+      .Method<&JokeLevelManager::Hold>("Hold")
+      .Method<&JokeLevelManager::GoOn>("GoOn");
+  RegisterComponent<ShowPause>(registry)
+      .Field("pauseWindow", &ShowPause::pauseWindow)
+      .Field("pauseButton", &ShowPause::pauseButton)
+      .Field("gameStateManager", &ShowPause::gameStateManager)
+      .Field("onPause", &ShowPause::onPause)
+      .Field("onResume", &ShowPause::onResume)
+      .Method<&ShowPause::Pause>("Pause")
+      .Method<&ShowPause::Resume>("Resume")
+      .Method<&ShowPause::Toggle>("Toggle")
+      .Method<&ShowPause::Quit>("Quit");
   RegisterComponent<LevelProgressionController>(registry)
       .Field("wrongIncrement", &LevelProgressionController::wrongIncrement)
       .Field("bucksPerStar", &LevelProgressionController::bucksPerStar)
@@ -97,6 +129,13 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("iconContainer", &EnvironmentStepBar::iconContainer)
       .Field("icons", &EnvironmentStepBar::icons)
       .Method<&EnvironmentStepBar::Active>("Active");
+  RegisterComponent<VenueChooser>(registry)
+      .Field("levelsPerVenue", &VenueChooser::levelsPerVenue)
+      .Field("venues", &VenueChooser::venues)
+      .Field("names", &VenueChooser::names)
+      .Field("audienceSizes", &VenueChooser::audienceSizes)
+      .Field("audience", &VenueChooser::audience)
+      .Field("venueLine", &VenueChooser::venueLine);
   RegisterComponent<SettingsToggle>(registry)
       .Field("setting", &SettingsToggle::setting)
       .Field("onButton", &SettingsToggle::onButton)

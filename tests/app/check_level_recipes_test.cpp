@@ -15,7 +15,7 @@ using testing_support::TempDir;
 void WriteBase(const TempDir& assets) {
   assets.Write("scenes/empty.json", R"({"name": "empty"})");
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
-  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   const auto slice = [&](const std::string& name, const std::string& more) {
     assets.Write("templates/" + name + ".json", R"({"template": {"name": ")" + name +
                                                     R"(", "components": [{"type": "Zorvik.LevelSlice", "fields": {"edge": "Edge"}})" +

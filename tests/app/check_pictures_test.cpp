@@ -17,7 +17,7 @@ using testing_support::TempDir;
 TEST(CheckPictures, EachBrokenPictureIsReportedWithItsFileAndWhoNamesIt) {
   TempDir assets;
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
-  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   std::filesystem::create_directories(assets.Path() / "pictures");
   std::filesystem::copy_file(std::filesystem::path(QUILLOP_SOURCE_ASSETS) / "pictures" / "venue-1.png",
                              assets.Path() / "pictures" / "good.png");

@@ -72,7 +72,7 @@ TEST(CommandLine, TheShippedAssetsPassTheirCheck) {
 TEST(CommandLine, AMalformedSceneGivesOneLineNamingTheFileAndExitCodeTwo) {
   TempDir assets;
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
-  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tA2\tR2\tW2");
+  assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   assets.Write("scenes/good.json", R"({"name": "good"})");
   assets.Write("scenes/broken.json", R"({"name": "broken", "objects": [{"name": )");
   const auto check = RunQuillop({"check-assets", "--assets", assets.Path().string()});

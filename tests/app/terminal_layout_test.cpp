@@ -46,7 +46,7 @@ TEST(ShowLayout, ReadyScreen) {
                           "Quillop\n"
                           "[Enter] Start the show\n"
                           "\n\n\n\n\n\n\n"
-                          "1/2 answer  Enter start/claim  M mute  E\n");
+                          "1/2 answer  Enter start/claim  P pause\n");
   EXPECT_EQ(grid.At(0, 0).color, platform::TextColor::TITLE);
   EXPECT_EQ(grid.At(3, 0).color, platform::TextColor::ACCENT);
 }
@@ -131,7 +131,7 @@ TEST(ShowLayout, PlayingScreenWrapsTheLineAndLabelsTheAnswers) {
                           "[1] They were all hiding\n"
                           "[2] Nobody came\n"
                           "\n\n"
-                          "1/2 answer  Enter start/claim  M mute  E\n");
+                          "1/2 answer  Enter start/claim  P pause\n");
 }
 
 TEST(ShowLayout, TheReplyReplacesTheAnswersOnceOneIsPicked) {
@@ -152,30 +152,49 @@ TEST(ShowLayout, TheReplyReplacesTheAnswersOnceOneIsPicked) {
   }
 }
 
-TEST(ShowLayout, ALongLineIsCutShortAndTheAnswersStillShow) {
+TEST(ShowLayout, ALongLineIsCutShortAndTheAnswersWrapWhole) {
   ShowSnapshot show = Playing();
   show.line.clear();
   for (int i = 0; i < 40; ++i) show.line += "blah ";
-  show.answer1 = std::string(100, 'x');
+  show.answer1 = std::string(60, 'x') + " and the rest of a long answer";
   TextGrid grid(16, 30);
   LayOutShow(show, grid);
   const std::string screen = Screen(grid);
   EXPECT_EQ(grid.RowText(8).substr(grid.RowText(8).size() - 3), "...") << "four rows of the line, then cut:\n" << screen;
-  EXPECT_EQ(grid.RowText(10).substr(0, 4), "[1] ") << screen;
-  EXPECT_EQ(grid.RowText(10).size(), 30u) << screen;
-  EXPECT_EQ(grid.RowText(11), "    " + std::string(23, 'x') + "...") << "two rows an answer:\n" << screen;
-  EXPECT_EQ(grid.RowText(12), "[2] Nobody came") << screen;
+  EXPECT_EQ(grid.RowText(10), "[1] " + std::string(26, 'x')) << screen;
+  EXPECT_EQ(grid.RowText(11), "    " + std::string(26, 'x')) << screen;
+  EXPECT_EQ(grid.RowText(12), "    " + std::string(8, 'x') + " and the rest of a") << screen;
+  EXPECT_EQ(grid.RowText(13), "    long answer") << "the answer is whole:\n" << screen;
+  EXPECT_EQ(grid.RowText(14), "[2] Nobody came") << screen;
 }
 
-TEST(ShowLayout, TinyScreensKeepWhatFitsWithoutFailing) {
-  for (const auto& [rows, cols] : {std::pair{0, 0}, {1, 10}, {2, 5}, {3, 40}, {6, 12}, {40, 3}}) {
-    TextGrid grid(rows, cols);
-    EXPECT_NO_THROW(LayOutShow(Playing(), grid)) << rows << "x" << cols;
-    if (rows == 0) continue;
-    std::string help = std::string(quillop::app::kKeyHelp).substr(0, static_cast<std::size_t>(cols));
-    help.erase(help.find_last_not_of(' ') + 1);
-    EXPECT_EQ(grid.RowText(rows - 1), help) << rows << "x" << cols;
+// Below 60x20 the answers still show whole, the line said giving up its rows; on a grid
+// too small for them, or below the smallest size, one line asks for a larger terminal.
+TEST(ShowLayout, SmallScreensWrapTheAnswersOrAskForMoreRoom) {
+  ShowSnapshot show = Playing();
+  show.answer1 = "A longer answer that needs a few rows on a narrow screen to be read whole";
+  {
+    TextGrid grid(14, 32);
+    LayOutShow(show, grid);
+    const std::string screen = Screen(grid);
+    EXPECT_NE(screen.find("read whole"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("[2] Nobody came"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("..."), screen.find("...", screen.find("Comedian"))) << screen;
   }
+  for (const auto& [rows, cols] : {std::pair{1, 10}, {2, 5}, {3, 40}, {6, 12}, {40, 3}, {11, 60}, {20, 29}}) {
+    TextGrid grid(rows, cols);
+    EXPECT_NO_THROW(LayOutShow(show, grid)) << rows << "x" << cols;
+    std::string asked = std::string(quillop::app::kTooSmall).substr(0, static_cast<std::size_t>(cols));
+    asked.erase(asked.find_last_not_of(' ') + 1);
+    EXPECT_EQ(grid.RowText(0), asked) << rows << "x" << cols;
+    for (int row = 1; row < rows; ++row) EXPECT_EQ(grid.RowText(row), "") << rows << "x" << cols;
+  }
+  show.answer2 = show.answer1 + " " + show.answer1;
+  TextGrid grid(12, 30);
+  LayOutShow(show, grid);
+  EXPECT_EQ(grid.RowText(0), std::string(quillop::app::kTooSmall).substr(0, 30)) << "the answers do not fit whole";
+  TextGrid empty(0, 0);
+  EXPECT_NO_THROW(LayOutShow(show, empty));
 }
 
 TEST(ShowLayout, LayingOutAllocatesNothing) {

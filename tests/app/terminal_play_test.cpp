@@ -35,9 +35,13 @@ int CoinsShown(const ScreenModel& screen) {
   return at == std::string::npos ? -1 : std::atoi(top.c_str() + at + 7);
 }
 
-// The game in a pseudo-terminal, from a fresh data folder, with its play log.
+// The game in a pseudo-terminal, from a fresh data folder, with its play log. The show's
+// sound is off in the settings, so no item waits for its lines to be said.
 class TerminalPlay : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_EQ(RunQuillop({"prefs", "set", "_MUTED_", "1", "--data-dir", data.Path().string()}).exitCode, 0);
+  }
   std::vector<std::string> Args(std::vector<std::string> extra) const {
     std::vector<std::string> args = {"play", "--tui", "--seed", "11", "--data-dir", data.Path().string(),
                                      "--log", log.string()};
@@ -68,7 +72,7 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
   ASSERT_TRUE(game.WaitForText("[Enter] Start the show", kTimeout)) << game.Screen().Text();
   EXPECT_TRUE(game.Screen().Contains("Level 1")) << game.Screen().Text();
   EXPECT_EQ(CoinsShown(game.Screen()), 0) << game.Screen().Text();
-  EXPECT_EQ(game.Screen().Row(23), "1/2 answer  Enter start/claim  M mute  Esc quit");
+  EXPECT_EQ(game.Screen().Row(23), "1/2 answer  Enter start/claim  P pause  M mute  Esc quit");
   game.Send("m");
   ASSERT_TRUE(game.WaitForText("Level 1  (muted)", kTimeout)) << game.Screen().Text();
   game.Send("M");
@@ -106,7 +110,7 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
   for (const auto& pick : picks) EXPECT_TRUE(pick["right"]) << pick;
 
   ASSERT_TRUE(game.WaitForText("3/3 stars", kTimeout)) << game.Screen().Text();
-  ASSERT_TRUE(game.WaitForText("[Enter] 150", kTimeout)) << game.Screen().Text();
+  ASSERT_TRUE(game.WaitForText("[Enter] Claim 150", kTimeout)) << game.Screen().Text();
   game.Send("\r");
   ASSERT_TRUE(game.WaitFor([](const ScreenModel& s) { return CoinsShown(s) > 0; }, kTimeout)) << game.Screen().Text();
   const int shown = CoinsShown(game.Screen());
@@ -123,7 +127,7 @@ TEST_F(TerminalPlay, ALevelPlayedWithKeysShowsTheShowTheWinAndTheCoinsClaimed) {
 TEST_F(TerminalPlay, TheBotPlaysAtNormalSpeedAndStopsAfterItsLevels) {
   PtySession game(QUILLOP_EXE, Args({"--bot", "wrong", "--levels", "1"}));
   ASSERT_TRUE(game.WaitForText("[2] ", kTimeout)) << game.Screen().Text();
-  ASSERT_TRUE(game.WaitForText("Standing ovation!", 60)) << game.Screen().Text();
+  ASSERT_TRUE(game.WaitForText("Tough crowd", 60)) << game.Screen().Text();
   EXPECT_TRUE(game.Screen().Contains("1/3 stars")) << game.Screen().Text();
   ASSERT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
   ExpectRestored(game);
@@ -190,5 +194,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"log_on_the_screen", {"--log", "-"}, 2, "give --log a file"},
                       RefusalCase{"bad_bot", {"--bot", "RX"}, 2, "--bot takes right, wrong, random"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A narrow terminal shows each answer whole, wrapped; one too small asks for more room, and
+// the show comes back when it is made larger.
+TEST_F(TerminalPlay, ANarrowTerminalWrapsTheAnswersAndATinyOneAsksForMoreRoom) {
+  PtySession game(QUILLOP_EXE, Args({}), 16, 34);
+  ASSERT_TRUE(game.WaitForText("[Enter] Start", kTimeout)) << game.Screen().Text();
+  game.Send("\r");
+  ASSERT_TRUE(game.WaitForText("[2] ", kTimeout)) << game.Screen().Text();
+  const auto item = Events(log, "item").at(0);
+  for (const auto& response : item["responses"]) {
+    // The last words of each answer are on screen: nothing is cut.
+    const std::string text = response;
+    const std::string tail = text.substr(text.rfind(' ', text.size() - 2) + 1);
+    EXPECT_TRUE(game.Screen().Contains(tail)) << tail << "\n" << game.Screen().Text();
+  }
+  game.Resize(9, 34);
+  ASSERT_TRUE(game.WaitForText("Please make the terminal larger", kTimeout)) << game.Screen().Text();
+  EXPECT_FALSE(game.Screen().Contains("[1] ")) << game.Screen().Text();
+  game.Resize(24, 80);
+  ASSERT_TRUE(game.WaitForText("[1] ", kTimeout)) << game.Screen().Text();
+  game.Send("\x1b");
+  ASSERT_TRUE(game.WaitForText("Paused.", kTimeout)) << "the first Esc pauses the show:\n" << game.Screen().Text();
+  EXPECT_FALSE(game.Screen().Contains("[1] ")) << game.Screen().Text();
+  game.Send("\x1b");
+  EXPECT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
+}
 
 }  // namespace

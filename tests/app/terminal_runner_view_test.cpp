@@ -100,6 +100,38 @@ TEST_F(RunnerScene, TheMapShowsWhatLiesAheadInItsCells) {
   }
 }
 
+// The runner's own body: a capsule of radius 0.5, so its front is half a unit ahead of its
+// position. A block whose near face touches that front is what the physics crashes into: it
+// is drawn on the player's row. Coins show as "o"; a gate on the player's row keeps its label
+// clear of the player.
+constexpr const char* kBodyScene = R"({"objects": [
+  {"name": "Runner", "tag": "Player", "position": [0.5, 1, 0], "components": [{"type": "CharacterController"}]},
+  {"name": "Touching", "tag": "BadObject", "position": [-3.5, 0, 1],
+   "components": [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}]},
+  {"name": "Next", "tag": "BadObject", "position": [3.5, 0, 2],
+   "components": [{"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}]},
+  {"name": "Coin", "position": [-1.5, 0.9, 3], "rotation": [90, 0, 0], "scale": [0.6, 0.08, 0.6],
+   "components": [{"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.6}},
+                  {"type": "Zorvik.CollectCurrencyAction"}]},
+  {"name": "Gate", "position": [0, 1, 0.5],
+   "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": [10, 2, 0.2]}},
+                  {"type": "Zorvik.Brimtok.Multiplier", "fields": {"multipler": 2}}]}
+]})";
+
+TEST(RunnerLaneMap, RowsCountFromTheBodysFrontCoinsShowAndTheLabelStaysClearOfThePlayer) {
+  TestEngine test(quillop::app::RegisterAllTypes);
+  platform::Scene& scene = test.LoadScene("body", kBodyScene);
+  test.Frames(1);
+  platform::TextGrid map(4, 10);
+  DrawLaneMap(scene, *scene.Find("Runner"), map);
+  // The touching block (one deep) on the player's row and the one above; the next block a
+  // row further; the coin two to three units ahead; the gate's label a row up, off the "A".
+  EXPECT_EQ(Rows(map), (std::vector<std::string>{"   o", "   o    #", " #  2x  #", "=#===A===="}));
+  scene.Find("Coin")->SetActive(false);
+  DrawLaneMap(scene, *scene.Find("Runner"), map);
+  EXPECT_EQ(map.RowText(0), "") << "a coin picked up is gone";
+}
+
 struct BoundsCase {
   const char* name;
   platform::Vec3 position;

@@ -81,7 +81,7 @@ TEST_F(StageView, ShowsEachPhaseOfTheLevelWithItsControls) {
   screen = Screen(view_.Grid());
   EXPECT_NE(screen.find("Standing ovation!"), std::string::npos) << screen;
   EXPECT_NE(screen.find("3/3 stars"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("[Enter] 150"), std::string::npos) << "the claim control shows the reward: " << screen;
+  EXPECT_NE(screen.find("[Enter] Claim 150"), std::string::npos) << "the claim control shows the reward: " << screen;
   EXPECT_EQ(screen.find("[1]"), std::string::npos) << screen;
 }
 

@@ -138,4 +138,63 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowInputQuit,
                                            Quit{"ClosingTheWindow", SDL_QUIT, SDLK_UNKNOWN}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// While the show plays, Esc pauses it (game time stops, the pause window shows) and a second
+// Esc quits; P pauses and goes on; the pause window's buttons go on and quit.
+class WindowInputPause : public WindowInputTest {
+ protected:
+  void StartPlaying() {
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(PumpAndPlay());
+    ASSERT_EQ(State(), GameState::PLAYING);
+  }
+  bool Paused() { return Scene().Find("Canvas/Windows/Pause Window")->ActiveSelf(); }
+  SDL_Point Centre(const char* path) {
+    return WindowPoint(platform::UiInput::ScreenCenter(*Scene().Find(path)->GetComponent<platform::Button>()));
+  }
+  bool Click(const char* path) {
+    Mouse(SDL_MOUSEBUTTONDOWN, Centre(path));
+    Mouse(SDL_MOUSEBUTTONUP, Centre(path));
+    return PumpAndPlay();
+  }
+};
+
+TEST_F(WindowInputPause, EscPausesTheShowAndASecondEscQuits) {
+  StartPlaying();
+  Key(SDLK_ESCAPE);
+  EXPECT_TRUE(PumpAndPlay()) << "the first Esc only pauses";
+  EXPECT_TRUE(Paused());
+  EXPECT_EQ(engine_.Engine().GetClock().TimeScale(), 0.0f);
+  const double before = engine_.Engine().GetClock().Time();
+  engine_.Frames(60);
+  EXPECT_EQ(engine_.Engine().GetClock().Time(), before) << "game time stands still";
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(input_.Pump());
+}
+
+TEST_F(WindowInputPause, PAndThePauseWindowsButtonsPauseGoOnAndQuit) {
+  StartPlaying();
+  Key(SDLK_p);
+  ASSERT_TRUE(PumpAndPlay());
+  EXPECT_TRUE(Paused());
+  Key(SDLK_p);
+  ASSERT_TRUE(PumpAndPlay());
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(engine_.Engine().GetClock().TimeScale(), 1.0f);
+
+  ASSERT_TRUE(Click("Canvas/HUD/Pause Button"));
+  EXPECT_TRUE(Paused());
+  ASSERT_TRUE(Click("Canvas/Windows/Pause Window/Resume Button"));
+  EXPECT_FALSE(Paused());
+  ASSERT_TRUE(Click("Canvas/HUD/Pause Button"));
+  EXPECT_FALSE(Click("Canvas/Windows/Pause Window/Quit Button")) << "quit ends the run";
+}
+
+TEST_F(WindowInputPause, BeforeTheShowEscQuitsAtOnceAndPDoesNothing) {
+  Key(SDLK_p);
+  EXPECT_TRUE(PumpAndPlay());
+  EXPECT_FALSE(Paused());
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(input_.Pump());
+}
+
 }  // namespace

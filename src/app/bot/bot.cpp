@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/usage_error.h"
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
 
 namespace quillop::app {
 
-Bot::Bot(const std::string& strategy, std::uint64_t seed) : random_(seed ^ 0x5bd1e995u) {
+Bot::Bot(const std::string& strategy, std::uint64_t seed) : strategy_(strategy), random_(seed ^ 0x5bd1e995u) {
   if (strategy == "right") {
     pattern_ = "R";
   } else if (strategy == "wrong") {
@@ -19,10 +20,16 @@ Bot::Bot(const std::string& strategy, std::uint64_t seed) : random_(seed ^ 0x5bd
     runner_.emplace(RunnerSteering::Mode::AVOID);
   } else if (strategy != "random") {
     if (strategy.empty() || !std::all_of(strategy.begin(), strategy.end(), [](char c) { return c == 'R' || c == 'W'; })) {
-      throw std::invalid_argument("--bot takes right, wrong, random, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
+      throw UsageError("--bot takes right, wrong, random, a pattern of R and W, runner-straight or runner-avoid, got \"" + strategy + "\"");
     }
     pattern_ = strategy;
   }
+}
+
+void Bot::RefuseAShowForARunnerBot(const platform::Scene& scene) const {
+  if (!runner_ || !controls_.Display()) return;
+  throw UsageError("--bot " + strategy_ + " steers a runner, and the scene \"" + scene.Name() +
+                   "\" is a show: give right, wrong, random or a pattern of R and W");
 }
 
 bool Bot::NextAnswerIsRight() {
@@ -56,6 +63,7 @@ void Bot::Tick(platform::Engine& engine) {
   platform::Scene* scene = engine.Scenes().ActiveScene();
   if (!scene) return;
   if (controls_.Look(*scene)) {
+    RefuseAShowForARunnerBot(*scene);
     lastState_ = -1;
     waitingFor_ = nullptr;
     if (runner_) runner_->Release(engine);

@@ -13,6 +13,7 @@
 namespace platform {
 class Button;
 class Engine;
+class Scene;
 }  // namespace platform
 
 namespace quillop::app {
@@ -28,7 +29,8 @@ class Bot {
   // "runner-avoid"; an exception for anything else.
   Bot(const std::string& strategy, std::uint64_t seed);
 
-  // Looks at the scene after a frame and presses at most one control.
+  // Looks at the scene after a frame and presses at most one control. A runner's strategy on
+  // a show's scene is bad usage (UsageError), found on the first look at it.
   void Tick(platform::Engine& engine);
   // Levels that ended (WIN or GAME_OVER) since the bot started watching.
   int LevelsEnded() const { return levelsEnded_; }
@@ -37,10 +39,12 @@ class Bot {
   static constexpr double kThinkSeconds = 0.5;
 
  private:
+  void RefuseAShowForARunnerBot(const platform::Scene& scene) const;
   platform::Button* ChooseAnswer();
   bool NextAnswerIsRight();
   bool Press(platform::Engine& engine, platform::Button& button);
 
+  std::string strategy_;
   SceneControls controls_;
   std::optional<RunnerSteering> runner_;
   std::string pattern_;  // empty for random

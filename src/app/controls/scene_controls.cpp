@@ -4,6 +4,7 @@
 #include "framework/flow/game_window.h"
 #include "game/display/joke_display.h"
 #include "game/display/joke_response_button.h"
+#include "game/show/show_pause.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_input.h"
@@ -41,11 +42,17 @@ bool SceneControls::Look(const platform::Scene& scene) {
   scene_ = &scene;
   manager_ = scene.FindObjectOfType<Zorvik::GameStateManager>();
   display_ = scene.FindObjectOfType<Zorvik::Quillop::JokeDisplay>(true);
+  pause_ = scene.FindObjectOfType<Zorvik::Quillop::ShowPause>();
   windows_.clear();
   for (const Zorvik::GameWindow* window : scene.FindObjectsOfType<Zorvik::GameWindow>(true)) {
     windows_.emplace_back(window);
   }
   return true;
+}
+
+bool SceneControls::QuitRequested() const {
+  const Zorvik::Quillop::ShowPause* pause = pause_.Get();
+  return pause && pause->QuitRequested();
 }
 
 Zorvik::GameState SceneControls::State() const {

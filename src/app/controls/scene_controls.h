@@ -17,6 +17,7 @@ class GameWindow;
 
 namespace Zorvik::Quillop {
 class JokeDisplay;
+class ShowPause;
 }
 
 namespace quillop::app {
@@ -38,12 +39,17 @@ class SceneControls {
   // Which answer button holds the right response: 1 or 2; 0 while no answer is pressable.
   int RightAnswer() const;
   const Zorvik::Quillop::JokeDisplay* Display() const { return display_.Get(); }
+  // The scene's pause, when it has one.
+  Zorvik::Quillop::ShowPause* Pause() const { return pause_.Get(); }
+  // The pause window's quit was pressed: the frontend is to stop.
+  bool QuitRequested() const;
   const platform::Scene* LookedAt() const { return scene_; }
 
  private:
   const platform::Scene* scene_ = nullptr;
   platform::Ref<const Zorvik::GameStateManager> manager_;
   platform::Ref<const Zorvik::Quillop::JokeDisplay> display_;
+  platform::Ref<Zorvik::Quillop::ShowPause> pause_;
   std::vector<platform::Ref<const Zorvik::GameWindow>> windows_;
 };
 

@@ -16,14 +16,16 @@ enum class Shortcut {
   ANSWER_2,  // key 2
   CONFIRM,   // Enter: the visible window's control (start, claim, retry)
   MUTE,      // M: silence this run's sound and speech, or lift it
-  QUIT,      // Esc
+  PAUSE,     // P: pause the level being played, or go on
+  QUIT,      // Esc: pauses a level being played; quits otherwise, so twice quits while playing
 };
 
 // A frontend's key in the common form; none for keys without a shortcut.
 std::optional<Shortcut> ShortcutForKey(int key);
 
-// Carries out a shortcut on the running scene. Returns false for QUIT (the frontend stops),
-// true otherwise, whether or not anything was there to press.
+// Carries out a shortcut on the running scene. Returns false when the frontend is to stop
+// (QUIT, unless it paused the level), true otherwise, whether or not anything was there to
+// press. While paused, Enter goes on and the answer keys do nothing.
 bool ApplyShortcut(platform::Engine& engine, SceneControls& controls, Shortcut shortcut);
 
 }  // namespace quillop::app

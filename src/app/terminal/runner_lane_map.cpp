@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "framework/economy/currency_manager.h"
 #include "framework/economy/multiplier.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -44,7 +46,16 @@ Footprint FootprintOf(const platform::BoxCollider& box) {
   return bounds;
 }
 
-// The cells of `map` a footprint covers, relative to the player's position.
+// A sphere's extent on the ground: its centre through the object, its radius scaled.
+Footprint FootprintOf(const platform::SphereCollider& sphere) {
+  const platform::Transform& transform = sphere.GetGameObject().GetTransform();
+  const Vec3 centre = transform.Position() + transform.Rotation() * platform::Scale(transform.LossyScale(), sphere.center);
+  const Vec3 scale = transform.LossyScale();
+  const float r = sphere.radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  return {centre.x - r, centre.x + r, centre.z - r, centre.z + r};
+}
+
+// The cells of `map` a footprint covers, relative to the front of the player's body.
 struct CellSpan {
   int firstRow, lastRow, firstCol, lastCol;
 };
@@ -86,34 +97,47 @@ void Fill(TextGrid& map, const CellSpan& span, char32_t glyph, TextColor color) 
   }
 }
 
-// "<value>x", as the gate's own text reads, centred on the gate's nearest row.
-void Label(TextGrid& map, const CellSpan& span, int value) {
+// "<value>x", as the gate's own text reads, centred on the gate's nearest row; a row further
+// when the player's cell would cover it there.
+void Label(TextGrid& map, const CellSpan& span, int value, int playerCol) {
   std::array<char, 16> text{};
   char* end = std::to_chars(text.data(), text.data() + text.size() - 1, value).ptr;
   *end++ = 'x';
   const std::string_view label(text.data(), static_cast<std::size_t>(end - text.data()));
   const int width = span.lastCol - span.firstCol + 1;
   const int col = span.firstCol + std::max((width - static_cast<int>(label.size())) / 2, 0);
-  map.Write(span.lastRow, col, label, TextColor::GOOD, span.lastCol - col + 1);
+  const bool covered = span.lastRow == map.Rows() - 1 && playerCol >= col &&
+                       playerCol < col + static_cast<int>(label.size());
+  const int row = covered ? span.lastRow - 1 : span.lastRow;
+  if (row >= 0) map.Write(row, col, label, TextColor::GOOD, span.lastCol - col + 1);
 }
 
-// Which pass draws what: gates first, so an obstacle standing in a gate shows over it.
-enum class Pass { GATES, OBSTACLES };
+// Which pass draws what: coins, then gates, then obstacles, so that an obstacle standing in a
+// gate shows over it.
+enum class Pass { COINS, GATES, OBSTACLES };
 
-void DrawColliders(const platform::GameObject& object, const platform::GameObject& player, Vec3 playerAt, Pass pass,
-                   TextGrid& map) {
+void DrawColliders(const platform::GameObject& object, const platform::GameObject& player, Vec3 playerAt,
+                   int playerCol, Pass pass, TextGrid& map) {
   // The player's own colliders are neither obstacles nor gates.
   if (!object.ActiveInHierarchy() || &object == &player) return;
   const bool obstacle = object.CompareTag("BadObject");
   for (const auto& component : object.Components()) {
+    CellSpan span{};
+    if (pass == Pass::COINS) {
+      const auto* sphere = dynamic_cast<const platform::SphereCollider*>(component.get());
+      if (sphere && sphere->isTrigger && sphere->IsActiveAndEnabled() &&
+          object.GetComponent<Zorvik::CollectCurrencyAction>() && SpanOn(map, FootprintOf(*sphere), playerAt, span)) {
+        Fill(map, span, kLaneCoin, TextColor::TITLE);
+      }
+      continue;
+    }
     const auto* box = dynamic_cast<const platform::BoxCollider*>(component.get());
     if (!box || !box->IsActiveAndEnabled()) continue;
-    CellSpan span{};
     if (pass == Pass::GATES && box->isTrigger) {
       if (!SpanOn(map, FootprintOf(*box), playerAt, span)) continue;
       Fill(map, span, kLaneGate, TextColor::GOOD);
       if (const auto* multiplier = object.GetComponent<Zorvik::Brimtok::Multiplier>()) {
-        Label(map, span, multiplier->Value());
+        Label(map, span, multiplier->Value(), playerCol);
       }
     } else if (pass == Pass::OBSTACLES && obstacle && !box->isTrigger) {
       if (SpanOn(map, FootprintOf(*box), playerAt, span)) {
@@ -121,7 +145,7 @@ void DrawColliders(const platform::GameObject& object, const platform::GameObjec
       }
     }
   }
-  for (const auto& child : object.Children()) DrawColliders(*child, player, playerAt, pass, map);
+  for (const auto& child : object.Children()) DrawColliders(*child, player, playerAt, playerCol, pass, map);
 }
 
 }  // namespace
@@ -129,12 +153,16 @@ void DrawColliders(const platform::GameObject& object, const platform::GameObjec
 void DrawLaneMap(const platform::Scene& scene, const platform::GameObject& player, TextGrid& map) {
   map.Clear();
   if (map.Rows() == 0 || map.Cols() == 0) return;
-  const Vec3 playerAt = player.GetTransform().Position();
-  for (const Pass pass : {Pass::GATES, Pass::OBSTACLES}) {
-    for (const auto& root : scene.Roots()) DrawColliders(*root, player, playerAt, pass, map);
-  }
+  Vec3 playerAt = player.GetTransform().Position();
   const float cellWidth = 2 * kLaneHalfWidth / static_cast<float>(map.Cols());
   const int col = CellIndex(std::floor((playerAt.x + kLaneHalfWidth) / cellWidth), 0, map.Cols() - 1);
+  // Distances count from the front of the body, where the physics meets what is ahead.
+  if (const auto* body = player.GetComponent<platform::CharacterController>()) {
+    playerAt.z += body->radius * std::fabs(player.GetTransform().LossyScale().z);
+  }
+  for (const Pass pass : {Pass::COINS, Pass::GATES, Pass::OBSTACLES}) {
+    for (const auto& root : scene.Roots()) DrawColliders(*root, player, playerAt, col, pass, map);
+  }
   map.Put(map.Rows() - 1, col, kLanePlayer, TextColor::TITLE);
 }
 

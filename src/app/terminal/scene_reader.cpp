@@ -9,6 +9,7 @@
 #include "game/display/speech_bubbles.h"
 #include "game/meter/laugh_bar.h"
 #include "game/meter/level_progression_controller.h"
+#include "game/show/show_pause.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
@@ -45,6 +46,17 @@ bool Lit(const platform::RectTransform* marker) {
     if (child->ActiveInHierarchy()) return true;
   }
   return false;
+}
+
+// A control's words, its labels in scene order one space apart ("Claim 150"); its pictures
+// say nothing here.
+void AppendLabel(const platform::GameObject& object, std::string& into) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const platform::Text* text = Shown(object.GetComponent<platform::Text>()); text && !text->text.empty()) {
+    if (!into.empty()) into += ' ';
+    into += text->text;
+  }
+  for (const auto& child : object.Children()) AppendLabel(*child, into);
 }
 
 float Share(const platform::Slider& slider, float value) {
@@ -119,6 +131,7 @@ void SceneReader::ReadWindow(const SceneControls& controls, ShowSnapshot& show) 
   const platform::GameObject* controlObject = control ? &control->GetGameObject() : nullptr;
   show.hasControl = false;
   show.control.clear();
+  show.paused = controls.Pause() && controls.Pause()->IsPaused();
   std::size_t count = 0;
   const Zorvik::GameState state = controls.State();
   for (const auto& ref : windows_) {
@@ -134,7 +147,7 @@ void SceneReader::CollectTexts(const platform::GameObject& object, const platfor
   if (!object.ActiveInHierarchy()) return;
   if (&object == control) {
     show.hasControl = true;
-    if (const auto* text = object.GetComponentInChildren<platform::Text>()) show.control.assign(text->text);
+    AppendLabel(object, show.control);
     return;
   }
   // Other buttons (the settings toggles) have no key: their labels would only mislead.

@@ -15,7 +15,7 @@ using platform::TextGrid;
 
 constexpr std::string_view kMeterLabel = "Laughs ";
 constexpr int kLineRows = 4;    // the line being said, at most
-constexpr int kAnswerRows = 2;  // each answer, at most
+constexpr int kAnswerRows = 2;  // the window's control, at most
 constexpr int kStarsCount = 3;
 
 // Cells [0, width) of the bar filled for `share`, rounded to the nearest cell.
@@ -91,12 +91,24 @@ void LayOutWindow(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
 
 namespace {
 
-void LayOutItem(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
+constexpr std::string_view kAnswerLabel = "[1] ";
+
+// False when the answers would not fit whole in the rows left: nothing is drawn then.
+bool LayOutItem(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
+  const int answerWidth = rows.Width() - static_cast<int>(kAnswerLabel.size());
+  const int answerRows = show.answersOpen ? 1 + std::max(TextGrid::WrappedRows(show.answer1, answerWidth), 1) +
+                                                std::max(TextGrid::WrappedRows(show.answer2, answerWidth), 1)
+                                          : 0;
+  const int replyRows = show.reply.empty() ? 0 : 1;
+  const int speakerRows = show.line.empty() ? 0 : 1;
+  const int lineRows = std::min(kLineRows, rows.Left() - answerRows - replyRows - speakerRows);
+  // The speaker and one row of the line at least.
+  if (answerRows > 0 && answerRows + replyRows + 2 * speakerRows > rows.Left()) return false;
   if (!show.line.empty() && rows.Left() > 0) {
     const int used = grid.Write(rows.Next(), 0, show.speaker, TextColor::TITLE);
     grid.Write(rows.Next(), used, ":", TextColor::TITLE);
     rows.Take(1);
-    LayOutLabelled(grid, rows, "  ", show.line, kLineRows, TextColor::NORMAL, TextColor::NORMAL);
+    LayOutLabelled(grid, rows, "  ", show.line, std::max(lineRows, 1), TextColor::NORMAL, TextColor::NORMAL);
   }
   if (!show.reply.empty()) {
     const TextColor color = show.replyRight ? TextColor::GOOD : TextColor::BAD;
@@ -104,9 +116,10 @@ void LayOutItem(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
   }
   if (show.answersOpen) {
     rows.Take(1);
-    LayOutLabelled(grid, rows, "[1] ", show.answer1, kAnswerRows, TextColor::ACCENT, TextColor::NORMAL);
-    LayOutLabelled(grid, rows, "[2] ", show.answer2, kAnswerRows, TextColor::ACCENT, TextColor::NORMAL);
+    LayOutLabelled(grid, rows, "[1] ", show.answer1, rows.Left(), TextColor::ACCENT, TextColor::NORMAL);
+    LayOutLabelled(grid, rows, "[2] ", show.answer2, rows.Left(), TextColor::ACCENT, TextColor::NORMAL);
   }
+  return true;
 }
 
 }  // namespace
@@ -114,14 +127,23 @@ void LayOutItem(const ShowSnapshot& show, TextGrid& grid, Rows& rows) {
 void LayOutShow(const ShowSnapshot& show, TextGrid& grid) {
   grid.Clear();
   if (grid.Rows() == 0) return;
+  const auto tooSmall = [&grid] {
+    grid.Clear();
+    grid.Write(0, 0, kTooSmall, TextColor::TITLE);
+  };
+  if (grid.Rows() < kMinRows || grid.Cols() < kMinCols) return tooSmall();
   const int helpRow = grid.Rows() - 1;
   grid.Write(helpRow, 0, kKeyHelp, TextColor::DIM);
-  if (helpRow < 1) return;
   LayOutHeader(show, grid);
-  if (show.hasMeter && helpRow > 2) LayOutMeter(show, grid);
+  if (show.hasMeter) LayOutMeter(show, grid);
   Rows rows(show.hasMeter ? 4 : 2, helpRow, 0, grid.Cols());
   LayOutWindow(show, grid, rows);
-  LayOutItem(show, grid, rows);
+  if (show.paused) {
+    // The show under the pause is not to be answered: only the way back is shown.
+    grid.WriteWrapped(rows.Next(), 0, grid.Cols(), rows.Left(), kPaused, TextColor::TITLE);
+    return;
+  }
+  if (!LayOutItem(show, grid, rows)) tooSmall();
 }
 
 }  // namespace quillop::app

@@ -12,6 +12,7 @@ struct ShowSnapshot {
   std::string level;  // the HUD's level text
   std::string coins;  // the HUD's bank text
   bool muted = false;  // the run's sound is off (the M key)
+  bool paused = false;  // the level is paused (P or Esc)
   bool hasMeter = false;
   float meter = 0;                   // the laugh bar's value as a share of its range, 0..1
   std::array<float, 3> starMarks{};  // the star thresholds, same scale

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/usage_error.h"
+
 namespace quillop::app {
 
 ScreenshotSchedule::ScreenshotSchedule(std::vector<Screenshot> shots) : shots_(std::move(shots)) {
@@ -16,12 +18,12 @@ const Screenshot* ScreenshotSchedule::Due(double now) const {
 
 std::vector<Screenshot> PairScreenshots(const std::vector<std::string>& files, const std::vector<double>& times) {
   if (files.size() != times.size()) {
-    throw std::invalid_argument("each --screenshot FILE needs its --at SECONDS: got " + std::to_string(files.size()) +
-                                " files and " + std::to_string(times.size()) + " times");
+    throw UsageError("each --screenshot FILE needs its --at SECONDS: got " + std::to_string(files.size()) +
+                     " files and " + std::to_string(times.size()) + " times");
   }
   std::vector<Screenshot> shots;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (times[i] < 0) throw std::invalid_argument("--at takes seconds from the start, not " + std::to_string(times[i]));
+    if (times[i] < 0) throw UsageError("--at takes seconds from the start, not " + std::to_string(times[i]));
     shots.push_back({files[i], times[i]});
   }
   return shots;

@@ -28,7 +28,7 @@ class ScreenshotSchedule {
 };
 
 // Pairs each --screenshot FILE with the --at SECONDS in the same place; an exception
-// (std::invalid_argument) when the counts differ or a time is negative.
+// (UsageError) when the counts differ or a time is negative.
 std::vector<Screenshot> PairScreenshots(const std::vector<std::string>& files, const std::vector<double>& times);
 
 }  // namespace quillop::app

@@ -2,6 +2,7 @@
 
 #include "app/controls/shortcuts.h"
 #include "platform/app/engine.h"
+#include "platform/scene/scene.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/backends/sdl/ui_pointer.h"
 
@@ -21,7 +22,9 @@ bool WindowInput::Pump() {
   SDL_Event event;
   bool running = true;
   while (SDL_PollEvent(&event)) running = Handle(event) && running;
-  return running;
+  // The pause window's quit, pressed with the pointer.
+  if (const platform::Scene* scene = engine_.Scenes().ActiveScene()) controls_.Look(*scene);
+  return running && !controls_.QuitRequested();
 }
 
 bool WindowInput::Handle(const SDL_Event& event) {

@@ -75,12 +75,11 @@ void CurrencyDisplayView::Start() {
 }
 
 void CurrencyDisplayView::UpdateText(int value) {
-  // The newest value wins when updates come faster than the delay.
-  pending_ = std::to_string(value);
+  // Each bounce shows its own value: an earlier bounce cut short by this one never shows
+  // this value before this bounce starts, and the newest value is the last one written.
   platform::Text* label = &Label(textCurrency, *this, "textCurrency");
-  const std::string* text = &pending_;
-  Bounce(GetTransform(), amountPush, animationTime).SetDelay(animationDelay).OnStart([label, text] {
-    label->text = *text;
+  Bounce(GetTransform(), amountPush, animationTime).SetDelay(animationDelay).OnStart([label, value] {
+    label->text = std::to_string(value);
   });
 }
 

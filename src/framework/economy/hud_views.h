@@ -65,9 +65,6 @@ class CurrencyDisplayView : public platform::Component {
 
  protected:
   void Start() override;
-
- private:
-  std::string pending_;
 };
 
 // "Level " and the current level number, written once.

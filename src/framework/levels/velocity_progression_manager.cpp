@@ -16,8 +16,9 @@ void VelocityProgressionManager::Start() {
   if (!motor) return;
   IMotor& driven = MotorOn(*motor);
   const float from = driven.MaxVelocity();
-  // A plateau of 0 or less would divide by zero: the top speed is reached at once.
-  const float t = levelPlatau <= 0 ? 1.0f
+  // A plateau of 0 would divide by zero: the top speed is reached at once. A negative one
+  // gives a negative share, which clamps to 0: the speed stays as authored.
+  const float t = levelPlatau == 0 ? 1.0f
                                    : std::clamp(static_cast<float>(levelService->CurrentLevel()) /
                                                     static_cast<float>(levelPlatau),
                                                 0.0f, 1.0f);

@@ -35,6 +35,11 @@ void CrowdPerson::OnLoadVoice() {
 void CrowdPerson::Heckle() {
   if (spotLight) spotLight->SetActive(true);
   if (animator) animator->Play("Standing Cheering");
+  heckling_ = true;
+}
+
+void CrowdPerson::Settle() {
+  if (!heckling_) Idle();
 }
 
 void CrowdPerson::Speak(const std::string& text) {
@@ -67,9 +72,20 @@ void CrowdPerson::PlayRandomFrom(const std::vector<std::string>& names, const ch
   if (animator) animator->Play(name);
 }
 
-void CrowdPerson::Idle() { PlayRandomFrom(idle, "idle"); }
-void CrowdPerson::Laugh() { PlayRandomFrom(laugh, "laugh"); }
-void CrowdPerson::Booing() { PlayRandomFrom(booing, "booing"); }
+void CrowdPerson::Idle() {
+  heckling_ = false;
+  PlayRandomFrom(idle, "idle");
+}
+
+void CrowdPerson::Laugh() {
+  heckling_ = false;
+  PlayRandomFrom(laugh, "laugh");
+}
+
+void CrowdPerson::Booing() {
+  heckling_ = false;
+  PlayRandomFrom(booing, "booing");
+}
 
 void Player::Awake() {
   if (auto* manager = ServiceContainer::Instance().GetFromScene<GameStateManager>()) {

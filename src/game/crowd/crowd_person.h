@@ -42,11 +42,16 @@ class CrowdPerson : public platform::Component {
   void Idle();
   void Laugh();
   void Booing();
+  // Idle, unless the person is heckling the item on screen (Heckle since the last Laugh or
+  // Booing): the scene resets the crowd with this after each deal, and the heckler's cheer
+  // comes before that reset.
+  void Settle();
 
  protected:
   void Awake() override;
 
  private:
+  bool heckling_ = false;
   void OnLoadVoice();
   void PlayRandomFrom(const std::vector<std::string>& names, const char* list);
   // A name chosen uniformly among the distinct names of `names` not in `except`.

@@ -57,6 +57,7 @@ void JokeLevelManager::Awake() {
   jokeDisplay->onCorrectAnswer.AddListener<&JokeLevelManager::OnCorrectAnswer>(*this);
   jokeDisplay->onWrongAnswer.AddListener<&JokeLevelManager::OnWrongAnswer>(*this);
   jokeDisplay->OnPickAnswer.Subscribe<&JokeLevelManager::OnPickAnswer>(*this);
+  platform::Engine::Current().Speech().onUtteranceFinished.Subscribe<&JokeLevelManager::OnUtteranceFinished>(*this);
 
   crowd = GetScene().FindObjectsOfType<CrowdPerson>();
   std::vector<CrowdPerson*> candidates;
@@ -76,6 +77,10 @@ void JokeLevelManager::Start() {
   } else {
     speech.onVoicesReady.AddListener<&JokeLevelManager::OnVoicesReady>(*this);
   }
+}
+
+void JokeLevelManager::OnDestroy() {
+  platform::Engine::Current().Speech().onUtteranceFinished.Unsubscribe<&JokeLevelManager::OnUtteranceFinished>(*this);
 }
 
 void JokeLevelManager::OnVoicesReady() {
@@ -117,34 +122,73 @@ void JokeLevelManager::NextJoke() {
   }
 }
 
-void JokeLevelManager::Speak(const std::string& text) {
-  if (userConfigService->IsMuted() || !playerVoice) return;
+platform::UtteranceId JokeLevelManager::Speak(const std::string& text) {
+  if (userConfigService->IsMuted() || !playerVoice) return platform::kNoUtterance;
   platform::Engine& engine = platform::Engine::Current();
   if (platform::PlayLog& log = engine.Log(); log.Enabled()) {
     log.Write("speak", {{"who", GetGameObject().Name()}, {"voice", playerVoice->name}, {"text", text}});
   }
-  engine.Speech().Speak(text, *playerVoice, 1, 1, 1);
+  return engine.Speech().Speak(text, *playerVoice, 1, 1, 1);
 }
 
 void JokeLevelManager::OnPickAnswer(int index, const Joke& joke) {
-  Speak(joke.Responses.at(static_cast<std::size_t>(index)));
+  pickedAnswer_ = Speak(joke.Responses.at(static_cast<std::size_t>(index)));
+}
+
+// Lines queue behind each other: dealing the next item while the answer (or the set-up
+// before it) is still being said would leave the voice behind the screen. So the delay
+// starts when the answer has been heard; a muted show has nothing to wait for.
+void JokeLevelManager::AfterTheAnswerIsHeard() {
+  if (pickedAnswer_ == platform::kNoUtterance) {
+    ScheduleNextJoke();
+    if (holding_) nextJoke_.Pause();
+  } else {
+    waitingForAnswer_ = true;
+  }
+}
+
+void JokeLevelManager::OnUtteranceFinished(platform::UtteranceId id, platform::UtteranceEnd) {
+  if (!waitingForAnswer_ || id != pickedAnswer_) return;
+  waitingForAnswer_ = false;
+  pickedAnswer_ = platform::kNoUtterance;
+  if (platform::PlayLog& log = platform::Engine::Current().Log(); log.Enabled()) log.Write("heard");
+  if (holding_) {
+    heardWhileHolding_ = true;
+  } else {
+    ScheduleNextJoke();
+  }
+}
+
+void JokeLevelManager::Hold() {
+  holding_ = true;
+  nextJoke_.Pause();
+}
+
+void JokeLevelManager::GoOn() {
+  if (!holding_) return;
+  holding_ = false;
+  nextJoke_.Play();
+  if (heardWhileHolding_) {
+    heardWhileHolding_ = false;
+    ScheduleNextJoke();
+  }
 }
 
 void JokeLevelManager::ScheduleNextJoke() {
   // Real time: the pause holds whatever the game's time scale is.
-  platform::Engine::Current()
-      .Tweens()
-      .DelayedCall(nextJokeDelay, platform::Delegate<void()>::Bind<&JokeLevelManager::NextJoke>(*this), true)
-      .SetTarget(*this);
+  nextJoke_ = platform::Engine::Current()
+                  .Tweens()
+                  .DelayedCall(nextJokeDelay, platform::Delegate<void()>::Bind<&JokeLevelManager::NextJoke>(*this), true)
+                  .SetTarget(*this);
 }
 
 void JokeLevelManager::OnCorrectAnswer() {
-  ScheduleNextJoke();
+  AfterTheAnswerIsHeard();
   onCorrect.Invoke();
 }
 
 void JokeLevelManager::OnWrongAnswer() {
-  ScheduleNextJoke();
+  AfterTheAnswerIsHeard();
   jokesService->Next();
   onWrong.Invoke();
 }

@@ -8,6 +8,8 @@
 #include "game/jokes/joke.h"
 #include "platform/scene/component.h"
 #include "platform/scene/listener_list.h"
+#include "platform/tween/tween.h"
+#include "platform/tts/utterance.h"
 #include "platform/tts/voice.h"
 
 namespace Zorvik {
@@ -51,21 +53,36 @@ class JokeLevelManager : public platform::Component {
   // listed among equals. An error when the level reaches none.
   JokeLevelRecipe& CurrentLevel() const;
 
+  // While the game is paused: the pause after an answer stops where it is, and an answer
+  // heard meanwhile starts its pause only on GoOn.
+  void Hold();
+  void GoOn();
+
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void OnVoicesReady();
   void ChooseVoiceAndGetReady();
   void OnChangeGameState(GameState state);
   void NextJoke();
-  void Speak(const std::string& text);
+  platform::UtteranceId Speak(const std::string& text);
   void OnPickAnswer(int index, const Joke& joke);
   void OnCorrectAnswer();
   void OnWrongAnswer();
   void Complete();
   void ScheduleNextJoke();
+  void AfterTheAnswerIsHeard();
+  void OnUtteranceFinished(platform::UtteranceId id, platform::UtteranceEnd end);
+
+  // The picked answer being spoken; the next item waits until it has been heard.
+  platform::UtteranceId pickedAnswer_ = platform::kNoUtterance;
+  bool waitingForAnswer_ = false;
+  bool holding_ = false;
+  bool heardWhileHolding_ = false;
+  platform::Tween nextJoke_;  // the pause before the next item
 };
 
 }  // namespace Zorvik::Quillop

@@ -22,6 +22,9 @@ void Animator::Awake() {
   restPosition_ = t.LocalPosition();
   restRotation_ = t.LocalRotation();
   restScale_ = t.LocalScale();
+  writtenPosition_ = restPosition_;
+  writtenRotation_ = restRotation_;
+  writtenScale_ = restScale_;
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -101,9 +104,15 @@ void Animator::Pose() {
       break;
   }
   Transform& transform = GetTransform();
+  if (transform.LocalPosition() != writtenPosition_) restPosition_ = transform.LocalPosition();
+  if (transform.LocalRotation() != writtenRotation_) restRotation_ = transform.LocalRotation();
+  if (transform.LocalScale() != writtenScale_) restScale_ = transform.LocalScale();
   transform.SetLocalPosition(restPosition_ + offset * in);
   transform.SetLocalRotation(restRotation_ * Quat::Euler(tilt * in));
   transform.SetLocalScale(Scale(restScale_, Vec3{1, 1, 1} + (scale - Vec3{1, 1, 1}) * in));
+  writtenPosition_ = transform.LocalPosition();
+  writtenRotation_ = transform.LocalRotation();
+  writtenScale_ = transform.LocalScale();
 }
 
 }  // namespace platform

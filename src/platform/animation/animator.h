@@ -45,7 +45,9 @@ constexpr auto DataFields(AnimationState*) {
 }
 
 // Plays the states of a small animation controller by name or by the name's hash, moving
-// its object around the rest pose it had when created. The first state plays at start.
+// its object around its rest pose: the pose it had when created, or whatever a tween or
+// other code last set on the transform since the animator's own write, so the movement
+// composes with them instead of undoing them. The first state plays at start.
 class Animator : public Component {
  public:
   std::vector<AnimationState> states;
@@ -73,6 +75,11 @@ class Animator : public Component {
   Vec3 restPosition_;
   Quat restRotation_;
   Vec3 restScale_{1, 1, 1};
+  // What Pose last wrote, as the transform reads it back: a different value means someone
+  // else moved the object, and that becomes the rest pose.
+  Vec3 writtenPosition_;
+  Quat writtenRotation_;
+  Vec3 writtenScale_{1, 1, 1};
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/app/play_log.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -17,6 +19,7 @@ PlayLog::~PlayLog() {
 }
 
 void PlayLog::Open(const std::string& path) {
+  path_ = path == "-" ? "standard output" : path;
   if (path == "-") {
     out_ = &std::cout;
     return;
@@ -36,10 +39,26 @@ void PlayLog::Write(std::string_view event, const nlohmann::json& fields) {
   if (fields.is_object()) {
     for (const auto& item : fields.items()) line[item.key()] = item.value();
   }
+  errno = 0;
   *out_ << line.dump() << '\n';
   out_->flush();
+  if (!*out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : -1;
 }
 
 void PlayLog::Write(std::string_view event) { Write(event, nlohmann::json::object()); }
+
+void PlayLog::Close() {
+  if (!out_) return;
+  out_->flush();
+  if (!*out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : -1;
+  if (file_) file_->close();
+  if (file_ && file_->fail() && writeError_ == 0) writeError_ = errno != 0 ? errno : -1;
+  out_ = nullptr;
+  file_.reset();
+  if (writeError_ != 0) {
+    const std::string why = writeError_ > 0 ? std::strerror(writeError_) : "the write failed";
+    throw std::runtime_error(path_ + ": the play log could not be written (" + why + ")");
+  }
+}
 
 }  // namespace platform

@@ -27,11 +27,16 @@ class PlayLog {
 
   void Write(std::string_view event, const nlohmann::json& fields);
   void Write(std::string_view event);
+  // Ends the log; throws std::runtime_error naming the file when a write did not reach it
+  // (a full disk), so a run does not end as if its log were whole.
+  void Close();
 
  private:
   const Clock& clock_;
   std::unique_ptr<std::ofstream> file_;
   std::ostream* out_ = nullptr;
+  std::string path_;
+  int writeError_ = 0;  // errno of the first write that failed, -1 when it left none
   int level_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/errors.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -51,6 +53,9 @@ bool Resources::Exists(std::string_view relative) const {
 
 std::string Resources::ReadText(std::string_view relative) const {
   const fs::path path = Resolve(relative);
+  // Checked before opening: opening a FIFO would wait for a writer.
+  std::error_code ec;
+  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw DataError(path.string() + ": not a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path.string() + ": cannot be read");
   std::ostringstream text;

@@ -43,7 +43,7 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::QueueStart(Component& component) {
-  if (!component.started_) pendingStart_.push_back(&component);
+  if (!component.started_) pendingStart_.emplace_back(&component);
 }
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
@@ -73,8 +73,8 @@ void Scene::Activate() {
 void Scene::RunStarts() {
   // Start may enable further components; they start in the same pass.
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (c->started_ || !c->IsActiveAndEnabled()) continue;
+    Component* c = pendingStart_[i].Get();
+    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     ComponentCalls::Start(*c);
   }

@@ -87,7 +87,8 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // null where a component was destroyed
-  std::vector<Component*> pendingStart_;
+  // Held as the destroy lists are: a component destroyed before its first frame is skipped.
+  std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   RoutineScheduler routines_;

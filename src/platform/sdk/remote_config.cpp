@@ -72,10 +72,10 @@ RemoteConfig ReadRemoteConfigFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
   const std::string fileName = file.string();
+  // Checked before opening: opening a FIFO would wait for a writer.
+  if (!std::filesystem::is_regular_file(file, ec)) throw DataError(fileName + ": not a regular file");
   std::ifstream in(file, std::ios::binary);
-  if (!std::filesystem::is_regular_file(file, ec) || !in.is_open()) {
-    throw DataError(fileName + ": cannot be read as a remote configuration file");
-  }
+  if (!in.is_open()) throw DataError(fileName + ": cannot be read as a remote configuration file");
   std::ostringstream text;
   text << in.rdbuf();
   return Reader(fileName).Read(ParseJson(text.str(), fileName));

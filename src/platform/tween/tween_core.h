@@ -30,17 +30,9 @@ struct SequenceItem {
   bool fired = false;  // the callback ran in this pass
 };
 
-// The state of one pooled tween. The engine owns these; handles name them by slot and
-// generation. Times are kept in double so that many small frame steps add up exactly enough
-// for a tween to end on the frame its duration says.
-struct TweenCore {
-  explicit TweenCore(std::uint32_t slot) : index(slot) {}
-
-  const std::uint32_t index;  // its pool slot
-  std::uint32_t generation = 0;
-  // Bumped by every jump, kill and restart: code that called back into user code compares
-  // it afterwards and stops touching a tween that the callback moved on.
-  std::uint32_t epoch = 0;
+// What one use of a pooled tween sets, with the values a fresh tween starts from. Handing
+// a slot back to the pool assigns a default-made state, so there is one copy of the defaults.
+struct TweenState {
   std::uint32_t parent = kNoTween;  // the sequence it is nested in
 
   TweenKind kind = TweenKind::Value;
@@ -63,7 +55,6 @@ struct TweenCore {
   double delayLeft = 0;
   double elapsed = 0;  // after the delay, loops included
   std::shared_ptr<const LifeToken> life;
-  TweenDriverBox driver;
   TweenCallback onUpdate;
   TweenCallback onStart;
   TweenCallback onComplete;
@@ -73,8 +64,24 @@ struct TweenCore {
   mutable std::int64_t lastLoop = 0;
   mutable double lastLoopStart = 0;
 
+  double lastInsertAt = 0;  // where the previous nested tween went, for Join
+};
+
+// One pooled tween: its state, and what outlives each use of the slot. The engine owns
+// these; handles name them by slot and generation. Times are kept in double so that many
+// small frame steps add up exactly enough for a tween to end on the frame its duration says.
+struct TweenCore : TweenState {
+  explicit TweenCore(std::uint32_t slot) : index(slot) {}
+
+  const std::uint32_t index;  // its pool slot
+  std::uint32_t generation = 0;
+  // Bumped by every jump, kill and restart: code that called back into user code compares
+  // it afterwards and stops touching a tween that the callback moved on.
+  std::uint32_t epoch = 0;
+
+  // Storage kept across uses: emptied when the slot is freed, its capacity kept.
+  TweenDriverBox driver;
   std::vector<SequenceItem> items;  // sorted by time, ties in the order they were added
-  double lastInsertAt = 0;          // where the previous nested tween went, for Join
 
   bool Nested() const { return parent != kNoTween; }
   bool TargetDestroyed() const { return life && !life->alive; }

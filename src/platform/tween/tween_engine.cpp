@@ -252,35 +252,10 @@ void TweenEngine::Release(std::uint32_t index) {
     if (item.child != kNoTween) Release(item.child);
   }
   core.items.clear();
-  core.onStart.Reset();
-  core.onUpdate.Reset();
-  core.onComplete.Reset();
   core.driver.Reset();
-  core.life.reset();
-  core.target = nullptr;
+  static_cast<TweenState&>(core) = TweenState{};
   ++core.generation;
   ++core.epoch;
-  core.parent = kNoTween;
-  core.kind = TweenKind::Value;
-  core.ease = kDefaultEase;
-  core.loopType = LoopType::Restart;
-  core.inUse = false;
-  core.ignoreTimeScale = false;
-  core.recyclable = true;
-  core.paused = false;
-  core.started = false;
-  core.captured = false;
-  core.completed = false;
-  core.completing = false;
-  core.killed = false;
-  core.loops = 1;
-  core.duration = 0;
-  core.delay = 0;
-  core.delayLeft = 0;
-  core.elapsed = 0;
-  core.lastInsertAt = 0;
-  core.lastLoop = 0;
-  core.lastLoopStart = 0;
   free_.push_back(index);
 }
 

@@ -68,6 +68,21 @@ TEST_F(HudTest, TheBankShowsTheStoredBalanceAndChangesWhenItsBounceStarts) {
   EXPECT_EQ(Text("Canvas/Bank/Value"), "120");
 }
 
+TEST_F(HudTest, AQuickSecondUpdateShowsItsValueOnlyWhenItsOwnBounceStarts) {
+  auto* bank = scene->Find("Canvas/Bank")->GetComponent<CurrencyDisplayView>();
+  bank->UpdateText(100);
+  engine.Frames(12);  // 0.2 s
+  bank->UpdateText(200);
+  // Until the second bounce starts at 0.7 s the label holds the old text or the first value.
+  for (int frame = 0; frame < 29; ++frame) {
+    const std::string shown = Text("Canvas/Bank/Value");
+    ASSERT_TRUE(shown == "0" || shown == "100") << shown << " at frame " << frame;
+    engine.Frames(1);
+  }
+  engine.Frames(3);
+  EXPECT_EQ(Text("Canvas/Bank/Value"), "200");
+}
+
 TEST_F(HudTest, TheLevelLabelNamesTheStoredLevel) { EXPECT_EQ(Text("Canvas/Level"), "Level 12"); }
 
 TEST_F(HudTest, TheDistanceBarFollowsDepthOnly) {

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, VelocityProgressionTest,
                                            SpeedCase{1, 30, 30, 20 + 10.0f / 30}, SpeedCase{0, 30, 30, 20},
                                            SpeedCase{-4, 30, 30, 20}, SpeedCase{5, 10, 10, 15},
                                            // A plateau of 0 would divide by zero: the maximum applies at once.
-                                           SpeedCase{3, 0, 30, 30}));
+                                           SpeedCase{3, 0, 30, 30},
+                                           // A negative plateau makes the share negative: it clamps to 0.
+                                           SpeedCase{10, -5, 30, 20}));
 
 TEST_F(VelocityProgressionTest, TheDefaultsReachThirtyAtLevelThirty) {
   EXPECT_FLOAT_EQ(Speed(Play(15, R"({"motor": "Player"})")), 25);

@@ -12,7 +12,8 @@ using quillop::app::SceneControls;
 using quillop::app::Shortcut;
 using Zorvik::GameState;
 
-// The keys play the show as the buttons do: Enter starts, 1 and 2 answer, Esc asks to quit.
+// The keys play the show as the buttons do: Enter starts, 1 and 2 answer; while the show
+// plays Esc pauses it and a second Esc asks to quit.
 TEST(Shortcuts, EnterStartsAndTheNumberKeysPressTheAnswerButtons) {
   show_testing::StageFixture stage;
   stage.Load();
@@ -38,6 +39,9 @@ TEST(Shortcuts, EnterStartsAndTheNumberKeysPressTheAnswerButtons) {
   EXPECT_TRUE(engine.Audio().MasterMuted());
   ApplyShortcut(engine, controls, Shortcut::MUTE);
   EXPECT_FALSE(engine.Audio().MasterMuted());
+  EXPECT_TRUE(ApplyShortcut(engine, controls, Shortcut::QUIT)) << "the first Esc pauses";
+  EXPECT_EQ(engine.GetClock().TimeScale(), 0.0f);
+  EXPECT_TRUE(ApplyShortcut(engine, controls, Shortcut::ANSWER_1)) << "no answer while paused";
   EXPECT_FALSE(ApplyShortcut(engine, controls, Shortcut::QUIT));
 }
 
@@ -48,6 +52,7 @@ TEST(Shortcuts, KeysMapToShortcutsAndOthersToNone) {
   EXPECT_EQ(ShortcutForKey('\r'), Shortcut::CONFIRM);
   EXPECT_EQ(ShortcutForKey('\n'), Shortcut::CONFIRM);
   EXPECT_EQ(ShortcutForKey('M'), Shortcut::MUTE);
+  EXPECT_EQ(ShortcutForKey('p'), Shortcut::PAUSE);
   EXPECT_EQ(ShortcutForKey(27), Shortcut::QUIT);
   EXPECT_EQ(ShortcutForKey('3'), std::nullopt);
 }

@@ -90,6 +90,29 @@ TEST_F(LifecycleTest, ADestroyedComponentIsNeverCalledAgain) {
   EXPECT_EQ(scene.Find("B"), nullptr);
 }
 
+// On its first Update, adds a probe to its own object and destroys it again.
+class AddsAndDestroysAProbe : public platform::Component {
+ protected:
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    GetScene().Destroy(GetGameObject().AddComponent<Probe>());
+  }
+
+ private:
+  bool done_ = false;
+};
+
+TEST_F(LifecycleTest, AComponentAddedAndDestroyedInOneFrameIsNeverStarted) {
+  platform::Scene& scene = engine.LoadScene("life", kScene);
+  engine.Frames(1);
+  scene.Find("A")->AddComponent<AddsAndDestroysAProbe>();
+  engine.Frames(3);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.Awake"), 2) << "the added probe woke";
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.OnDestroy"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.Start"), 1) << "only the authored probe started";
+}
+
 TEST_F(LifecycleTest, DestructionRunsOnDisableThenOnDestroy) {
   platform::Scene& scene = engine.LoadScene("life", kScene);
   engine.Frames(1);

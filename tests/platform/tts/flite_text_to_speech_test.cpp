@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backends/null/recording_audio_sink.h"
+#include "platform/backends/null/recording_text_to_speech.h"
 #include "platform/tts/standard_voices.h"
 #include "tts_test_support.h"
 
@@ -247,6 +248,34 @@ TEST(FliteSpeech, ShutdownWithLinesPendingIsPromptAndRefusesMore) {
   EXPECT_FALSE(flite.speech.IsSpeaking());
   EXPECT_THROW(flite.speech.Speak("More", flite.Voice("kal"), 1, 1, 1), std::logic_error);
   EXPECT_THROW(flite.Whole("More", "kal"), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+// Headless and the tests time each line with the recording backend's estimate: it must be
+// near what Flite takes to say the line, or a show runs at another pace there than in the
+// window. Lines of the shows' kinds: short and long, with and without pauses.
+TEST(FliteLineLength, TheRecordingEstimateIsNearWhatFliteTakes) {
+  FliteSpeech flite;
+  const std::vector<std::string> lines = {
+      "You are not funny!",
+      "That is fine, I am not paid much either.",
+      "My phone told me my screen time went up 40 percent this week.",
+      "Now it just lies on the table, judging me in silence.",
+      "My phone battery and I have a lot in common.",
+      "We both drop to 20 percent the moment someone needs us.",
+      "Sit down, sir. Your chair misses you, and frankly so do we.",
+      "I tried yoga once. I fell asleep in the first pose, and they let me stay.",
+  };
+  for (const std::string& line : lines) {
+    for (const std::string voice : {"slt", "kal"}) {
+      const double flite_seconds = flite.speech.SynthesizeWhole(line, flite.Voice(voice), 1, 1).Seconds();
+      const double estimate = platform::RecordingTextToSpeech::EstimatedSeconds(line, 1);
+      EXPECT_NEAR(estimate, flite_seconds, 0.2 * flite_seconds) << voice << ": " << line;
+    }
+  }
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ TEST_F(RecordingSpeech, EachLineSoundsInTurnForItsEstimatedLengthOnTheClock) {
   speech.onUtteranceFinished.Subscribe(
       platform::Delegate<void(UtteranceId, platform::UtteranceEnd)>::BindObject(finished));
 
-  const std::string line(32, 'a');  // 2 s at rate 1
+  const std::string line = "That is fine, I am not paid much either.";
   const UtteranceId slow = speech.Speak(line, Slt(), 1, 1, 1);
   const UtteranceId fast = speech.Speak(line, Kal(), 2, 1, 1);
   EXPECT_TRUE(speech.IsSpeaking());
   EXPECT_TRUE(journal.Entries().empty()) << "nothing happens until Pump";
-  for (int frame = 0; frame < 60 * 4 && speech.IsSpeaking(); ++frame) {
+  for (int frame = 0; frame < 60 * 6 && speech.IsSpeaking(); ++frame) {
     clock.BeginFrame(1.0 / 60.0);
     speech.Pump();
   }
@@ -84,10 +84,12 @@ TEST_F(RecordingSpeech, EachLineSoundsInTurnForItsEstimatedLengthOnTheClock) {
       (std::vector<std::string>{"start " + std::to_string(slow), "end " + std::to_string(slow),
                                 "start " + std::to_string(fast), "end " + std::to_string(fast)}));
   ASSERT_EQ(times.size(), 4u);
-  EXPECT_NEAR(times[1] - times[0], 2.0, 1.0 / 60.0 + 1e-9);
+  const double seconds = platform::RecordingTextToSpeech::EstimatedSeconds(line, 1);
+  // 0.4 s for the line, 40 characters at 17 a second, one breath at the comma.
+  EXPECT_NEAR(seconds, 0.4 + 40.0 / 17.0 + 0.1, 1e-9);
+  EXPECT_NEAR(times[1] - times[0], seconds, 1.0 / 60.0 + 1e-9);
   EXPECT_DOUBLE_EQ(times[2], times[1]);
-  EXPECT_NEAR(times[3] - times[2], 1.0, 1.0 / 60.0 + 1e-9);
-  EXPECT_DOUBLE_EQ(platform::RecordingTextToSpeech::EstimatedSeconds(line, 1), 2.0);
+  EXPECT_NEAR(times[3] - times[2], seconds / 2, 1.0 / 60.0 + 1e-9);
 }
 
 TEST(RecordingSpeechReadiness, ComesAtTheFirstPumpThroughTheListenerList) {
@@ -138,7 +140,7 @@ TEST(EngineSpeech, RecordsByDefaultAndIsPumpedBeforeTheScenesUpdate) {
   EXPECT_TRUE(watcher->readyAtFirstUpdate);
   EXPECT_EQ(watcher->readyCalls, 1);
 
-  const UtteranceId id = recording->Speak(std::string(16, 'a'), recording->Voices()[1], 1, 1, 1);
+  const UtteranceId id = recording->Speak(std::string(10, 'a'), recording->Voices()[1], 1, 1, 1);
   engine.Frames(30);
   EXPECT_TRUE(recording->IsSpeaking()) << "a second-long line, half a second in";
   engine.Frames(32);

@@ -40,6 +40,31 @@ TEST_F(Handles, AHandleToARecycledTweenIsStaleAndDoesNothing) {
   EXPECT_FALSE(none.IsActive());
 }
 
+TEST_F(Handles, AReusedSlotKeepsNothingOfItsLastTween) {
+  float old = 0, fresh = 0;
+  Tween used = FloatTo(old, 1, 1.0f)
+                   .SetEase(Ease::Linear)
+                   .SetDelay(0.5f)
+                   .SetLoops(3, platform::LoopType::Yoyo)
+                   .SetUpdate(true)
+                   .SetRecyclable(false)
+                   .OnStart(Note("old start"))
+                   .OnUpdate(Note("old update"))
+                   .OnComplete(Note("old end"));
+  used.Pause();
+  used.Kill();
+  Run(kStep);
+  const std::size_t pool = tweens.PoolSize();
+  Tween reused = FloatTo(fresh, 1, 0.5f);
+  EXPECT_EQ(tweens.PoolSize(), pool);
+  Run(0.25);
+  EXPECT_FLOAT_EQ(fresh, 0.75f) << "the default ease, no delay, not paused";
+  Run(0.25);
+  EXPECT_EQ(fresh, 1);
+  EXPECT_FALSE(reused.IsActive()) << "one loop, and recycled when it ends";
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(Handles, ANonRecyclableTweenStaysUntilKilledAndCanRestart) {
   float value = 0;
   Tween tween = FloatTo(value, 4, 0.25f)

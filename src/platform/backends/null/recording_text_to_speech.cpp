@@ -15,7 +15,14 @@ RecordingTextToSpeech::RecordingTextToSpeech(const Clock& clock)
       playback_(nullptr, onUtteranceStarted, onUtteranceFinished) {}
 
 double RecordingTextToSpeech::EstimatedSeconds(std::string_view text, float rate) {
-  return static_cast<double>(text.size()) / (kCharactersPerSecond * rate);
+  // A mark followed by more words is a pause; one that ends the line is the tail.
+  int pauses = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const bool mark = std::string_view(",.;:!?").find(text[i]) != std::string_view::npos;
+    if (mark && text[i + 1] == ' ' && text.find_first_not_of(' ', i + 1) != std::string_view::npos) ++pauses;
+  }
+  const double seconds = kLineSeconds + static_cast<double>(text.size()) / kCharactersPerSecond + pauses * kPauseSeconds;
+  return seconds / rate;
 }
 
 UtteranceId RecordingTextToSpeech::Speak(std::string_view text, const Voice& voice, float rate,

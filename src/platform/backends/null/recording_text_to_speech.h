@@ -28,8 +28,11 @@ struct SpokenLine {
 // as they would with sound.
 class RecordingTextToSpeech final : public TextToSpeech {
  public:
-  // Characters spoken per second at rate 1, about what the Flite voices manage.
-  static constexpr double kCharactersPerSecond = 16.0;
+  // At rate 1, what the Flite voices take: a lead-in and tail per line, a pace in
+  // characters, and a breath at each mark inside the line (within a tenth on our lines).
+  static constexpr double kLineSeconds = 0.4;
+  static constexpr double kCharactersPerSecond = 17.0;
+  static constexpr double kPauseSeconds = 0.1;
 
   explicit RecordingTextToSpeech(const Clock& clock);
 

@@ -41,9 +41,10 @@ void WritePng(const std::filesystem::path& file, int width, int height, std::spa
   filtered.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = rgb.data() + rowBytes * static_cast<std::size_t>(y);
+    const std::uint8_t* above = y == 0 ? nullptr : row - rowBytes;
     filtered.push_back(y == 0 ? 0 : 2);
     for (std::size_t i = 0; i < rowBytes; ++i) {
-      filtered.push_back(y == 0 ? row[i] : static_cast<std::uint8_t>(row[i] - row[i - rowBytes]));
+      filtered.push_back(above ? static_cast<std::uint8_t>(row[i] - above[i]) : row[i]);
     }
   }
   uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));

@@ -144,6 +144,13 @@ int TextGrid::WriteWrapped(int row, int col, int width, int maxRows, std::string
   return used;
 }
 
+int TextGrid::WrappedRows(std::string_view text, int width) {
+  if (width <= 0) return 0;
+  int rows = 0;
+  for (std::size_t start = 0; start < text.size(); ++rows) start = FitLine(text, start, width).next;
+  return rows;
+}
+
 const TextGrid::Cell& TextGrid::At(int row, int col) const {
   if (!Inside(row, col)) {
     throw std::out_of_range("cell (" + std::to_string(row) + ", " + std::to_string(col) + ") is outside a " +

@@ -39,6 +39,8 @@ class TextGrid {
   int WriteWrapped(int row, int col, int width, int maxRows, std::string_view text,
                    TextColor color = TextColor::NORMAL);
   void Put(int row, int col, char32_t glyph, TextColor color = TextColor::NORMAL);
+  // The rows WriteWrapped needs for the whole of `text` in `width` columns; 0 for no width.
+  static int WrappedRows(std::string_view text, int width);
 
   // Checked access: an exception outside the grid.
   const Cell& At(int row, int col) const;
