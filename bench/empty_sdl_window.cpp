@@ -1,6 +1,7 @@
-// The floor for the window's cold start: an SDL program that opens a window like the game's,
-// presents one cleared frame and exits. Timed as a whole process beside
-// `quillop play --window --frames 1` (see README, "Playing").
+// The floor for the window's cold start: an SDL program that opens a window like the game's
+// with an OpenGL ES 3 context and a depth buffer, presents one cleared frame and exits.
+// Timed as a whole process beside `quillop play --window --frames 1` (see README, "Playing").
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,19 +11,22 @@ int main() {
     std::fprintf(stderr, "empty_sdl_window: %s\n", SDL_GetError());
     return 1;
   }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
     std::fprintf(stderr, "empty_sdl_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_SetRenderDrawColor(renderer, 20, 13, 28, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  SDL_DestroyRenderer(renderer);
+  SDL_GL_SetSwapInterval(1);
+  glClearColor(20 / 255.0f, 13 / 255.0f, 28 / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  SDL_GL_SwapWindow(window);
+  SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

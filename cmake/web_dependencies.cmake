@@ -31,3 +31,5 @@ quillop_web_library(PkgConfig::SDL2 INCLUDES SDL2 LIBRARIES SDL2_ttf freetype SD
 quillop_web_library(PkgConfig::SDL2_MIXER INCLUDES SDL2 LIBRARIES SDL2_mixer)
 set(SDL2_MIXER_INCLUDE_DIRS "${QUILLOP_WEB_PREFIX}/include/SDL2")
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+# OpenGL ES 3 is WebGL 2, part of emscripten itself.
+add_library(PkgConfig::GLESV2 INTERFACE IMPORTED GLOBAL)

@@ -11,7 +11,8 @@ list(APPEND web_app_sources app/window/window_input.cpp app/window/pointer_click
      app/sound_device.cpp)
 add_executable(quillop ${web_app_sources})
 target_include_directories(quillop PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(quillop PRIVATE quillop_game quillop_backend_null quillop_backend_bullet quillop_backend_web)
+target_link_libraries(quillop PRIVATE quillop_game quillop_backend_null quillop_backend_bullet quillop_backend_gles
+                      quillop_backend_web)
 set_target_properties(quillop PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}" SUFFIX ".js")
 
 # The DejaVu fonts the UI draws with, where the font search finds them on Linux.
@@ -28,6 +29,8 @@ target_link_options(quillop PRIVATE
   ${web_preloads}
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
+  # OpenGL ES 3.0 is WebGL 2.
+  -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_quillop_layout"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"

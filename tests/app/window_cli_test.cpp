@@ -92,6 +92,18 @@ TEST_F(WindowCli, ShotsAfterTheRunEndsAreNotTakenAndShotsOnTimeAre) {
   EXPECT_FALSE(std::filesystem::exists(late));
 }
 
+// Mesa told to offer nothing past OpenGL ES 2: the window cannot have its ES 3 context.
+TEST_F(WindowCli, WithoutAnOpenGlEs3ContextTheWindowSaysSoInOneLineAndTheHeadlessGameStillPlays) {
+  setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+  const auto window = RunQuillop(Play({"--window", "--frames", "1"}));
+  const auto headless = RunQuillop(Play({"--headless", "--bot", "right", "--levels", "1"}));
+  unsetenv("MESA_GLES_VERSION_OVERRIDE");
+  EXPECT_EQ(window.exitCode, 1) << window.err;
+  EXPECT_NE(window.err.find("OpenGL ES 3"), std::string::npos) << window.err;
+  EXPECT_EQ(std::count(window.err.begin(), window.err.end(), '\n'), 1) << window.err;
+  EXPECT_EQ(headless.exitCode, 0) << headless.err;
+}
+
 struct BadUsage {
   const char* name;
   std::vector<std::string> args;

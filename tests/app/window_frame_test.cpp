@@ -3,11 +3,10 @@
 #include "app/bot/bot.h"
 #include "app/register_types.h"
 #include "app/window/window_input.h"
+#include "platform/backends/gles/gles_renderer.h"
 #include "platform/backends/sdl/font_library.h"
 #include "platform/backends/sdl/sdl_window.h"
-#include "platform/backends/sdl/ui_renderer.h"
 #include "platform/ui/picture_library.h"
-#include "platform/backends/sdl/world_renderer.h"
 #include "support/allocation_counter.h"
 #include "support/offscreen_window.h"
 #include "support/test_engine.h"
@@ -27,17 +26,15 @@ class WindowFrameTest : public ::testing::Test {
     input_.Pump();
     engine_.Engine().Frame(1.0 / 60.0);
     const platform::Scene& scene = *engine_.Engine().Scenes().ActiveScene();
-    world_.Draw(scene, engine_.Engine().Rendering(), 540, 960);
-    ui_.Draw(scene, 960);
+    renderer_.Draw(scene, engine_.Engine().Rendering(), 540, 960);
     window_.Present();
   }
 
   testing_support::TestEngine engine_{quillop::app::RegisterAllTypes, 1, QUILLOP_SOURCE_ASSETS};
   platform::SdlWindow& window_ = OffscreenWindow();
   platform::FontLibrary fonts_;
-  platform::WorldRenderer world_{window_.Renderer()};
   platform::PictureLibrary pictures_{engine_.Engine().GetResources()};
-  platform::UiRenderer ui_{window_.Renderer(), fonts_, pictures_};
+  platform::GlesRenderer renderer_{fonts_, pictures_};
   quillop::app::WindowInput input_{engine_.Engine(), window_};
 };
 

@@ -70,9 +70,9 @@ export const tests = {
         for (const answer of [layout.answer1, layout.answer2]) {
           assert.ok(countOf(picture, around(answer, 30, 5), hex("#f7c948")) > 300, `${item.kind}: the answer buttons`);
         }
-        const bubble = item.kind === "JOKE" ? "#ffffff" : "#ffe3e3";
+        const bubble = item.kind === "JOKE" ? "#ffffff" : "#e4d4ff";
         assert.ok(countOf(picture, upperHalf, hex(bubble), 0) > 20000, `${item.kind}: its bubble`);
-        if (item.kind === "JOKE") assert.equal(countOf(picture, whole, hex("#ffe3e3"), 0), 0, "no heckler's bubble in a joke");
+        if (item.kind === "JOKE") assert.equal(countOf(picture, whole, hex("#e4d4ff"), 0), 0, "no heckler's bubble in a joke");
       }
       if (layout.answer1 && layout.answer2 && layout.right) await game.tap("answer" + layout.right);
       await game.page.waitForTimeout(100);

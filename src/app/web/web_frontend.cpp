@@ -9,9 +9,8 @@ namespace quillop::app {
 WebFrontend::WebFrontend(platform::Engine& engine)
     : engine_(engine),
       window_(platform::WindowSettings{}),
-      world_(window_.Renderer()),
       pictures_(engine.GetResources()),
-      ui_(window_.Renderer(), fonts_, pictures_),
+      renderer_(fonts_, pictures_),
       input_(engine, window_),
       lastFrame_(emscripten_get_now()) {}
 
@@ -32,8 +31,7 @@ double WebFrontend::FrameSeconds() {
 void WebFrontend::Draw(const platform::Scene* scene) {
   if (!scene) return;
   const platform::Screen& screen = engine_.GetScreen();
-  world_.Draw(*scene, engine_.Rendering(), screen.width, screen.height);
-  ui_.Draw(*scene, screen.height);
+  renderer_.Draw(*scene, engine_.Rendering(), screen.width, screen.height);
 }
 
 }  // namespace quillop::app

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "app/window/window_input.h"
+#include "platform/backends/gles/gles_renderer.h"
 #include "platform/backends/sdl/font_library.h"
 #include "platform/backends/sdl/sdl_window.h"
-#include "platform/backends/sdl/ui_renderer.h"
-#include "platform/backends/sdl/world_renderer.h"
 #include "platform/ui/picture_library.h"
 
 namespace platform {
@@ -14,9 +13,10 @@ class Scene;
 
 namespace quillop::app {
 
-// The page's canvas as a place to play: SDL's window on it, filling the page at the device's
-// pixel ratio (the canvas's size comes from the page's style sheet), the pointer, touch and
-// keys as the desktop window reads them, and the world and UI drawn as there. The browser
+// The page's canvas as a place to play: SDL's window on it with a WebGL 2 context (OpenGL ES
+// 3), filling the page at the device's pixel ratio (the canvas's size comes from the page's
+// style sheet), the pointer, touch and keys as the desktop window reads them, and the world
+// and UI drawn by the desktop's renderer. The browser
 // shows the frame when the frame's callback returns, and paces the frames itself.
 class WebFrontend {
  public:
@@ -34,9 +34,8 @@ class WebFrontend {
   platform::Engine& engine_;
   platform::SdlWindow window_;
   platform::FontLibrary fonts_;
-  platform::WorldRenderer world_;
   platform::PictureLibrary pictures_;
-  platform::UiRenderer ui_;
+  platform::GlesRenderer renderer_;
   WindowInput input_;
   double lastFrame_ = 0;
 };

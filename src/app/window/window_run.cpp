@@ -9,11 +9,10 @@
 #include "app/window/frame_pacer.h"
 #include "app/window/window_input.h"
 #include "platform/app/engine.h"
+#include "platform/backends/gles/gles_renderer.h"
 #include "platform/backends/sdl/font_library.h"
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/sdl_window.h"
-#include "platform/backends/sdl/ui_renderer.h"
-#include "platform/backends/sdl/world_renderer.h"
 #include "platform/ui/picture_library.h"
 
 namespace quillop::app {
@@ -24,10 +23,10 @@ constexpr int kFramesPerSecond = 60;
 // After the bot's last level ends, its end screen stays this long, so the result is seen.
 constexpr double kEndScreenSeconds = 2.0;
 
-void TakeScreenshot(platform::Engine& engine, const platform::SdlWindow& window, const Screenshot& shot,
+void TakeScreenshot(platform::Engine& engine, platform::GlesRenderer& renderer, const Screenshot& shot,
                     std::vector<std::uint8_t>& pixels) {
-  int width = 0, height = 0;
-  window.ReadPixels(pixels, width, height);
+  const int width = engine.GetScreen().width, height = engine.GetScreen().height;
+  renderer.ReadPixels(width, height, pixels);
   platform::WritePng(shot.file, width, height, pixels);
   if (platform::PlayLog& log = engine.Log(); log.Enabled()) {
     log.Write("screenshot", {{"file", shot.file.string()},
@@ -46,9 +45,8 @@ void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
   settings.fullscreen = options.fullscreen;
   platform::SdlWindow window(settings);
   platform::FontLibrary fonts;
-  platform::WorldRenderer world(window.Renderer());
   platform::PictureLibrary pictures(engine.GetResources());
-  platform::UiRenderer ui(window.Renderer(), fonts, pictures);
+  platform::GlesRenderer renderer(fonts, pictures);
   WindowInput input(engine, window);
   ScreenshotSchedule screenshots(options.screenshots);
   std::vector<std::uint8_t> pixels;
@@ -71,11 +69,10 @@ void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
     }
 
     if (const platform::Scene* scene = engine.Scenes().ActiveScene()) {
-      world.Draw(*scene, engine.Rendering(), screen.width, screen.height);
-      ui.Draw(*scene, screen.height);
+      renderer.Draw(*scene, engine.Rendering(), screen.width, screen.height);
     }
     while (const Screenshot* shot = screenshots.Due(now)) {
-      TakeScreenshot(engine, window, *shot, pixels);
+      TakeScreenshot(engine, renderer, *shot, pixels);
       screenshots.Taken();
     }
     window.Present();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/render/mat3.h"
+
 namespace platform {
 
 CameraView::CameraView(const CameraParams& camera)
@@ -14,10 +16,23 @@ CameraView::CameraView(const CameraParams& camera)
                       1 / std::sqrt(1 + halfExtent_.y * halfExtent_.y)};
 }
 
-Vec2 CameraView::ToPixel(Vec3 p) const {
-  const float x = (p.x / (p.z * halfExtent_.x) + 1) * 0.5f;
-  const float y = (p.y / (p.z * halfExtent_.y) + 1) * 0.5f;
-  return {x * camera_.pixelWidth, (1 - y) * camera_.pixelHeight};
+std::array<float, 16> CameraView::ViewProjection() const {
+  const Mat3 turn = Mat3::RotationScale(inverseRotation_, {1, 1, 1});
+  const Vec3 origin = ToCameraSpace({0, 0, 0});
+  const float n = camera_.nearClip, f = camera_.farClip;
+  const float depthScale = (f + n) / (f - n), depthOffset = -2 * f * n / (f - n);
+  // Rows of the matrix: camera space scaled to clip space, then w = depth.
+  const std::array<Vec3, 4> axes{turn.x / halfExtent_.x, turn.y / halfExtent_.y, turn.z * depthScale, turn.z};
+  const std::array<float, 4> offsets{origin.x / halfExtent_.x, origin.y / halfExtent_.y,
+                                     origin.z * depthScale + depthOffset, origin.z};
+  std::array<float, 16> m{};
+  for (std::size_t row = 0; row < 4; ++row) {
+    m[row] = axes[row].x;
+    m[4 + row] = axes[row].y;
+    m[8 + row] = axes[row].z;
+    m[12 + row] = offsets[row];
+  }
+  return m;
 }
 
 bool CameraView::SphereInView(Vec3 worldCentre, float radius) const {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/math.h"
 #include "platform/render/camera_projection.h"
 
 namespace platform {
 
 // A camera's view volume and its mapping to pixels, set up once per frame. Camera space has
-// x right, y up and z forward (the depth WorldToViewportPoint reports); pixels have x right
-// and y down from the top-left corner, as a renderer's target does, matching
-// WorldToScreenPoint with y turned over. Throws as the projection functions do for a bad
+// x right, y up and z forward (the depth WorldToViewportPoint reports). Throws as the projection functions do for a bad
 // field of view or pixel size.
 class CameraView {
  public:
@@ -18,8 +18,10 @@ class CameraView {
   Vec3 ToCameraDirection(Vec3 world) const { return inverseRotation_ * world; }
   // The rotation that turns world directions into camera space.
   Quat ToCameraRotation() const { return inverseRotation_; }
-  // The pixel a camera-space point in front of the camera lands on.
-  Vec2 ToPixel(Vec3 cameraSpace) const;
+  // World space to clip space, column by column (as GL takes a matrix): x and y over w are
+  // -1..1 across the view, as the viewport's 0..1; z over w runs from -1 at the near plane to
+  // 1 at the far one; w is the depth in front of the camera.
+  std::array<float, 16> ViewProjection() const;
   // Whether any of the sphere lies inside the view volume (between the clip planes and the
   // four sides); a sphere touching the volume counts as inside.
   bool SphereInView(Vec3 worldCentre, float radius) const;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <span>
-
 #include "platform/core/math.h"
 #include "platform/render/light.h"
 
 namespace platform {
 
-// A light as the renderer evaluates it: world placement and the light's settings folded into
-// the numbers each vertex needs.
+// A light as the renderer's shader takes it: world placement and the light's settings folded
+// into the numbers each surface point needs.
 struct LightSource {
   LightType type = LightType::POINT;
   Vec3 position;
@@ -22,10 +20,5 @@ struct LightSource {
 
 // The light the component gives at its object's current world placement.
 LightSource MakeLightSource(const Light& light);
-
-// The light that falls on a surface point with the given unit normal, ambient included
-// (Lambert; point and spot lights fade to nothing at their range, spots also at the cone's
-// edge). Channels may exceed 1.
-Color IncidentLight(Vec3 position, Vec3 normal, std::span<const LightSource> lights, Color ambient);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "decorations_test_support.h"
 #include "platform/app/engine.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Zorvik {
 namespace {
@@ -60,6 +61,27 @@ TEST_F(UICursorTest, ATapWithinOneFrameIsNeverLeftShowing) {
   Pointer().Release({12, 22});
   engine.Frames(3);
   EXPECT_FALSE(dot->ActiveSelf());
+}
+
+// A 540x960 canvas on a 1080x1920 screen: two pixels a canvas unit. The ring, a UI rectangle
+// anchored at the canvas's lower-left corner, lands with its centre under the finger.
+class UICursorOnACanvas : public decorations_testing::DecorationsTest {};
+
+TEST_F(UICursorOnACanvas, TheRingLandsUnderTheFingerAtAnyScreenSize) {
+  engine.Engine().GetScreen() = {1080, 1920};
+  Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"},
+      {"type": "Zorvik.UICursor", "fields": {"cursor": "Canvas/Ring"}}], "children": [{"name": "Ring", "active": false,
+      "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [60, 60]}}]}]}]})");
+  const auto* ring = scene->Find("Canvas/Ring")->GetComponent<platform::RectTransform>();
+  for (const platform::Vec2 finger : {platform::Vec2{540, 960}, platform::Vec2{100, 1800}}) {
+    engine.Engine().Pointer().Press(finger);
+    engine.Frames(1);
+    const platform::Vec2 centre = ring->ScreenRect().Center();
+    EXPECT_NEAR(centre.x, finger.x, 0.01f);
+    EXPECT_NEAR(centre.y, finger.y, 0.01f);
+    engine.Engine().Pointer().Release(finger);
+    engine.Frames(1);
+  }
 }
 
 }  // namespace

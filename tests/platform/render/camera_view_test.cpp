@@ -18,16 +18,24 @@ CameraParams Portrait() {
   return camera;
 }
 
-TEST(CameraView, PixelsMatchTheScreenPointsTheInterfaceUsesTurnedOverInY) {
+TEST(CameraView, TheViewProjectionMatchesTheViewportPointsTheInterfaceUses) {
   const CameraParams camera = Portrait();
-  const CameraView view(camera);
-  for (const Vec3 world : {Vec3{6, 2, -3}, Vec3{9, 4, -1}, Vec3{4, 1.5f, -3.5f}, Vec3{30, -5, 4}}) {
-    const Vec3 screen = WorldToScreenPoint(camera, world);
-    const Vec3 cameraSpace = view.ToCameraSpace(world);
-    const Vec2 pixel = view.ToPixel(cameraSpace);
-    EXPECT_NEAR(cameraSpace.z, screen.z, 1e-4);
-    EXPECT_NEAR(pixel.x, screen.x, 1e-2);
-    EXPECT_NEAR(pixel.y, camera.pixelHeight - screen.y, 1e-2);
+  const std::array<float, 16> m = CameraView(camera).ViewProjection();
+  for (const Vec3 world : {Vec3{6, 2, -3}, Vec3{9, 4, -1}, Vec3{4, 1.5f, -3.5f}, Vec3{30, -5, 4}, Vec3{1.5f, 2, -3}}) {
+    const float clip[4] = {
+        m[0] * world.x + m[4] * world.y + m[8] * world.z + m[12], m[1] * world.x + m[5] * world.y + m[9] * world.z + m[13],
+        m[2] * world.x + m[6] * world.y + m[10] * world.z + m[14], m[3] * world.x + m[7] * world.y + m[11] * world.z + m[15]};
+    const Vec3 viewport = WorldToViewportPoint(camera, world);
+    EXPECT_NEAR(clip[3], viewport.z, 1e-4) << "w is the depth";
+    EXPECT_NEAR((clip[0] / clip[3] + 1) * 0.5f, viewport.x, 1e-4);
+    EXPECT_NEAR((clip[1] / clip[3] + 1) * 0.5f, viewport.y, 1e-4);
+  }
+  // The clip planes land on the ends of the depth range.
+  for (const auto& [depth, ndc] : {std::pair{camera.nearClip, -1.0f}, std::pair{camera.farClip, 1.0f}}) {
+    const Vec3 world{1 + depth, 2, -3};  // straight ahead along +x
+    const float z = m[2] * world.x + m[6] * world.y + m[10] * world.z + m[14];
+    const float w = m[3] * world.x + m[7] * world.y + m[11] * world.z + m[15];
+    EXPECT_NEAR(z / w, ndc, 1e-4);
   }
 }
 

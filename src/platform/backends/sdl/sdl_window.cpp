@@ -5,48 +5,52 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+void AskForGles3() {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowSettings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("could not open a display");
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  AskForGles3();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                              settings.height, flags);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("could not open the window");
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  accelerated_ = renderer_ != nullptr;
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string reason = SDL_GetError();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Fail("could not create a renderer");
+    throw std::runtime_error("could not make an OpenGL ES 3 context for the window: " + reason);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Vsync where the driver offers it; without, the frontend paces its own frames.
+  SDL_GL_SetSwapInterval(1);
 }
 
 SdlWindow::~SdlWindow() {
-  SDL_DestroyRenderer(renderer_);
+  SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::OutputSize(int& width, int& height) const {
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) Fail("could not read the renderer's size");
-}
+void SdlWindow::OutputSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void SdlWindow::PointSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
-
-void SdlWindow::ReadPixels(std::vector<std::uint8_t>& rgb, int& width, int& height) const {
-  OutputSize(width, height);
-  rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0) {
-    Fail("could not read the window's pixels");
-  }
-}
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 
+#include "platform/backends/gles/gl_objects.h"
 #include "platform/core/life.h"
 #include "platform/core/math.h"
 #include "platform/ui/widgets.h"
@@ -14,21 +13,21 @@ namespace platform {
 
 class FontLibrary;
 
-// Each Text's rendered picture, kept as a texture and made again only when what it shows
+// Each Text's rendered picture (SDL_ttf), kept as a GL texture and made again only when what it shows
 // changes: its string, its size in pixels, its wrap width, colour or alignment. Entries of
 // destroyed texts are dropped by Sweep().
 class UiTextCache {
  public:
   struct Picture {
-    SDL_Texture* texture = nullptr;  // none for an empty string
+    GlTexture texture;  // none for an empty string
     int width = 0;
     int height = 0;
   };
 
-  UiTextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+  // Needs the GL context current while it lives.
+  explicit UiTextCache(FontLibrary& fonts);
   UiTextCache(const UiTextCache&) = delete;
   UiTextCache& operator=(const UiTextCache&) = delete;
-  ~UiTextCache();
 
   // The text drawn at `pixelSize`, wrapped at `wrapWidth` pixels; throws when SDL_ttf
   // cannot render it.
@@ -52,7 +51,6 @@ class UiTextCache {
   };
   void Render(Entry& entry);
 
-  SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::unordered_map<const Text*, Entry> entries_;
   std::size_t renders_ = 0;

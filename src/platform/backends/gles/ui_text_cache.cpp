@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/ui_text_cache.h"
+#include "platform/backends/gles/ui_text_cache.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,13 +24,7 @@ int WrapAlign(TextAlignment alignment) {
 
 }  // namespace
 
-UiTextCache::UiTextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
-
-UiTextCache::~UiTextCache() {
-  for (auto& [text, entry] : entries_) {
-    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
-  }
-}
+UiTextCache::UiTextCache(FontLibrary& fonts) : fonts_(fonts) {}
 
 const UiTextCache::Picture& UiTextCache::Get(const Text& text, int pixelSize, int wrapWidth) {
   wrapWidth = std::max(wrapWidth, 1);
@@ -53,7 +47,6 @@ const UiTextCache::Picture& UiTextCache::Get(const Text& text, int pixelSize, in
 }
 
 void UiTextCache::Render(Entry& entry) {
-  if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   entry.picture = {};
   ++renders_;
   if (entry.text.empty()) return;
@@ -62,26 +55,26 @@ void UiTextCache::Render(Entry& entry) {
                               entry.pixelSize);
   TTF_SetFontWrappedAlign(&font, WrapAlign(entry.alignment));
   const SDL_Color color = ToSdlColor(entry.color);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(&font, entry.text.c_str(), {color.r, color.g, color.b, 255},
-                                                        static_cast<Uint32>(entry.wrapWidth));
-  if (!surface) throw std::runtime_error("could not render the text \"" + entry.text + "\": " + TTF_GetError());
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const int width = surface->w;
-  const int height = surface->h;
-  SDL_FreeSurface(surface);
-  if (!texture) throw std::runtime_error(std::string("could not make a texture of a text: ") + SDL_GetError());
-  SDL_SetTextureAlphaMod(texture, color.a);
-  // Drawn at whole pixels, so filtering changes nothing on screen; it matches the pictures'
-  // textures, and text and pictures then draw through one pipeline.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  entry.picture = {texture, width, height};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(&font, entry.text.c_str(), {color.r, color.g, color.b, 255},
+                                                         static_cast<Uint32>(entry.wrapWidth));
+  if (!rendered) throw std::runtime_error("could not render the text \"" + entry.text + "\": " + TTF_GetError());
+  // GL takes the bytes in R, G, B, A order.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) throw std::runtime_error(std::string("could not convert a text's picture: ") + SDL_GetError());
+  try {
+    entry.picture = {MakeRgbaTexture(rgba->w, rgba->h, rgba->pitch / 4, rgba->pixels, "make a texture of a text"),
+                     rgba->w, rgba->h};
+  } catch (...) {
+    SDL_FreeSurface(rgba);
+    throw;
+  }
+  SDL_FreeSurface(rgba);
 }
 
 void UiTextCache::Sweep() {
-  std::erase_if(entries_, [](auto& item) {
-    if (item.second.owner.Get() == item.first) return false;
-    if (item.second.picture.texture) SDL_DestroyTexture(item.second.picture.texture);
-    return true;
+  std::erase_if(entries_, [](const auto& item) {
+    return item.second.owner.Get() != item.first;
   });
 }
 

@@ -2,10 +2,12 @@
 
 #include <functional>
 
-#include "platform/backends/sdl/ui_text_cache.h"
+#include "gl_test_target.h"
+#include "platform/backends/gles/ui_text_cache.h"
+#include "platform/data/register_platform.h"
 #include "platform/scene/scene.h"
-#include "platform/backends/sdl/ui_software_target.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 
 namespace {
 
@@ -15,22 +17,23 @@ using platform::UiTextCache;
 class UiTextCacheTest : public ::testing::Test {
  protected:
   UiTextCacheTest() {
-    scene_ = &target_.Engine().LoadScene("texts", R"({"name": "texts", "objects": [
+    scene_ = &engine_.LoadScene("texts", R"({"name": "texts", "objects": [
       {"name": "Label", "components": [{"type": "Text", "fields": {"text": "Knock knock"}}]}]})");
     text_ = scene_->Find("Label")->GetComponent<Text>();
   }
-  ui_testing::SoftwareTarget target_;
-  UiTextCache cache_{target_.Renderer(), target_.Fonts()};
+  testing_support::TestEngine engine_{[](platform::TypeRegistry& r) { platform::RegisterPlatformTypes(r); }};
+  gl_testing::GlTarget target_{64, 64, engine_.Engine().GetResources()};
+  UiTextCache cache_{target_.Fonts()};
   platform::Scene* scene_ = nullptr;
   Text* text_ = nullptr;
 };
 
 TEST_F(UiTextCacheTest, TheSameTextIsRenderedOnceAndKeptAcrossFrames) {
   const auto& first = cache_.Get(*text_, 28, 300);
-  ASSERT_NE(first.texture, nullptr);
+  ASSERT_TRUE(first.texture);
   EXPECT_GT(first.width, 0);
   EXPECT_GT(first.height, 0);
-  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(cache_.Get(*text_, 28, 300).texture, first.texture);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(cache_.Get(*text_, 28, 300).texture.Get(), first.texture.Get());
   EXPECT_EQ(cache_.Renders(), 1u);
 }
 
@@ -69,7 +72,7 @@ TEST_F(UiTextCacheTest, ALongerTextWrapsToMoreLinesInANarrowWidth) {
 
 TEST_F(UiTextCacheTest, AnEmptyTextHasNoPicture) {
   text_->text.clear();
-  EXPECT_EQ(cache_.Get(*text_, 28, 300).texture, nullptr);
+  EXPECT_FALSE(cache_.Get(*text_, 28, 300).texture);
 }
 
 TEST_F(UiTextCacheTest, SweepForgetsTheTextsThatWereDestroyed) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "gl_test_target.h"
 #include "platform/backends/sdl/png_writer.h"
-#include "platform/backends/sdl/ui_renderer.h"
 #include "platform/core/errors.h"
-#include "platform/backends/sdl/ui_software_target.h"
+#include "platform/data/register_platform.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
 #include "support/allocation_counter.h"
+#include "support/test_engine.h"
 
 namespace {
 
@@ -37,18 +38,38 @@ constexpr const char* kScene = R"({"name": "ui", "objects": [
         "anchorMax": [1, 1], "sizeDelta": [0, 0]}}, {"type": "Text", "fields": {"text": "Hello", "alignment": "LEFT",
         "color": "#000000", "fontSize": 40}}]}]}]}]})";
 
+// An engine with the platform's types on a screen of the given size, and a GL target of
+// that size drawing its UI.
+class UiTarget {
+ public:
+  explicit UiTarget(int width = 540, int height = 960)
+      : engine_([](platform::TypeRegistry& r) { platform::RegisterPlatformTypes(r); }),
+        gl_(width, height, engine_.Engine().GetResources()) {
+    engine_.Engine().GetScreen() = {width, height};
+  }
+  testing_support::TestEngine& Engine() { return engine_; }
+  gl_testing::GlTarget& Gl() { return gl_; }
+  platform::UiRenderer& Ui() { return gl_.Renderer().Ui(); }
+  void Draw() {
+    gl_.Clear(kBackground);
+    Ui().Draw(*engine_.Engine().Scenes().ActiveScene(), gl_.Width(), gl_.Height());
+  }
+
+ private:
+  testing_support::TestEngine engine_;
+  gl_testing::GlTarget gl_;
+};
+
 class UiRendererTest : public ::testing::Test {
  protected:
-  void Draw() {
-    target_.Clear(kBackground);
-    ui_.Draw(*target_.Engine().Engine().Scenes().ActiveScene(), 960);
-  }
-  ui_testing::SoftwareTarget target_;
-  platform::UiRenderer ui_{target_.Renderer(), target_.Fonts(), target_.Pictures()};
+  void Draw() { ui_.Draw(); }
+  UiTarget ui_;
+  testing_support::TestEngine& engine_ = ui_.Engine();
+  gl_testing::GlTarget& target_ = ui_.Gl();
 };
 
 TEST_F(UiRendererTest, DrawsActiveCanvasImagesInHierarchyOrderWithYUp) {
-  target_.Engine().LoadScene("ui", kScene);
+  engine_.LoadScene("ui", kScene);
   Draw();
   EXPECT_EQ(target_.At(50, 910), Hex("#ff0000")) << "the red panel sits at the bottom";
   EXPECT_EQ(target_.At(150, 910), Hex("#0000ff")) << "the later blue panel covers the red one";
@@ -57,7 +78,7 @@ TEST_F(UiRendererTest, DrawsActiveCanvasImagesInHierarchyOrderWithYUp) {
 }
 
 TEST_F(UiRendererTest, AButtonThatCannotBePressedIsDimmedAndBrightensWhenItCan) {
-  platform::Scene& scene = target_.Engine().LoadScene("ui", kScene);
+  platform::Scene& scene = engine_.LoadScene("ui", kScene);
   Draw();
   const Rgb dimmed = target_.At(500, 910);
   EXPECT_LT(dimmed.r, 200);
@@ -68,7 +89,7 @@ TEST_F(UiRendererTest, AButtonThatCannotBePressedIsDimmedAndBrightensWhenItCan) 
 }
 
 TEST_F(UiRendererTest, TextIsDrawnInsideItsRectangleOnTheAlignedSide) {
-  platform::Scene& scene = target_.Engine().LoadScene("ui", kScene);
+  platform::Scene& scene = engine_.LoadScene("ui", kScene);
   Draw();
   const Rgb white = Hex("#ffffff");
   const int left = target_.CountOther(0, 0, 270, 100, white);
@@ -94,13 +115,11 @@ class UiRendererScreens : public ::testing::TestWithParam<ScreenCase> {};
 // the next 100 units to its right.
 TEST_P(UiRendererScreens, TheCanvasScalesToTheScreenHeightAndCentresAcross) {
   const ScreenCase c = GetParam();
-  ui_testing::SoftwareTarget target(c.width, c.height);
+  UiTarget target(c.width, c.height);
   target.Engine().LoadScene("ui", kScene);
-  platform::UiRenderer ui(target.Renderer(), target.Fonts(), target.Pictures());
-  target.Clear(kBackground);
-  ui.Draw(*target.Engine().Engine().Scenes().ActiveScene(), c.height);
-  EXPECT_EQ(target.At(c.inside[0], c.inside[1]), Hex("#ff0000"));
-  EXPECT_EQ(target.At(c.outside[0], c.outside[1]), kBackground);
+  target.Draw();
+  EXPECT_EQ(target.Gl().At(c.inside[0], c.inside[1]), Hex("#ff0000"));
+  EXPECT_EQ(target.Gl().At(c.outside[0], c.outside[1]), kBackground);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiRendererScreens,
@@ -114,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, UiRendererScreens,
 // pass with the file's name.
 TEST_F(UiRendererTest, AnImageWithAPictureShowsItStretchedAndTinted) {
   const std::uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  std::filesystem::create_directories(target_.Engine().Assets().Path() / "pictures");
-  platform::WritePng(target_.Engine().Assets().Path() / "pictures" / "quad.png", 2, 2, rgb);
-  platform::Scene& scene = target_.Engine().LoadScene("pictured", R"({"name": "pictured", "objects": [
+  std::filesystem::create_directories(engine_.Assets().Path() / "pictures");
+  platform::WritePng(engine_.Assets().Path() / "pictures" / "quad.png", 2, 2, rgb);
+  platform::Scene& scene = engine_.LoadScene("pictured", R"({"name": "pictured", "objects": [
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Picture", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
           "pivot": [0, 0], "sizeDelta": [200, 200]}}, {"type": "Image", "fields": {"sprite": "pictures/quad"}}]}]}]})");
@@ -145,13 +164,61 @@ TEST_F(UiRendererTest, AnImageWithAPictureShowsItStretchedAndTinted) {
   }
 }
 
+struct ScaleCase {
+  const char* name;
+  float scale;
+  int pixels;  // of the 200x200 image on the screen
+};
+
+class UiRendererScales : public UiRendererTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+// A 200x200 image in the middle of the canvas, scaled about its centre; a 20x20 child at its
+// top-right corner moves and scales with it.
+TEST_P(UiRendererScales, AnObjectsScaleGrowsOrShrinksItAndItsChildrenAboutItsPivot) {
+  const ScaleCase c = GetParam();
+  platform::Scene& scene = engine_.LoadScene("scaled", R"({"name": "scaled", "objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Panel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 200]}},
+          {"type": "Image", "fields": {"color": "#ff0000"}}], "children": [
+        {"name": "Corner", "components": [{"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1],
+            "pivot": [1, 1], "sizeDelta": [20, 20]}}, {"type": "Image", "fields": {"color": "#00ff00"}}]}]}]}]})");
+  scene.Find("Canvas/Panel")->GetTransform().SetLocalScale({c.scale, c.scale, 1});
+  Draw();
+  const int other = target_.CountOther(0, 0, 540, 960, kBackground);
+  EXPECT_NEAR(other, c.pixels, c.pixels / 50 + 4);
+  if (c.pixels == 0) return;
+  const float half = 100 * c.scale;
+  const int right = static_cast<int>(270 + half) - 2, top = static_cast<int>(480 - half) + 2;
+  EXPECT_EQ(target_.At(right, top), Hex("#00ff00")) << "the child sits in the scaled corner";
+  EXPECT_EQ(target_.At(static_cast<int>(270 + half) - static_cast<int>(20 * c.scale) - 2, top), Hex("#ff0000"))
+      << "and is scaled with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, UiRendererScales,
+                         ::testing::Values(ScaleCase{"Zero", 0, 0}, ScaleCase{"Double", 2, 160000},
+                                           ScaleCase{"Fifth", 0.2f, 1600}, ScaleCase{"One", 1, 40000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiRendererTest, AScaledTextIsStretchedFromTheSamePicture) {
+  platform::Scene& scene = engine_.LoadScene("ui", kScene);
+  Draw();
+  const Rgb white = Hex("#ffffff");
+  const int normal = target_.CountOther(0, 0, 540, 100, white);
+  scene.Find("Canvas/Strip/Label")->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+  Draw();
+  const int half = target_.CountOther(0, 0, 540, 100, white);
+  EXPECT_GT(half, normal / 8);
+  EXPECT_LT(half, normal / 2) << "a text at half scale covers about a quarter of the pixels";
+  EXPECT_EQ(ui_.Ui().Texts().Renders(), 1u) << "scaling makes no new picture";
+}
+
 TEST_F(UiRendererTest, SteadyFramesAllocateNothing) {
-  target_.Engine().LoadScene("ui", kScene);
+  engine_.LoadScene("ui", kScene);
   Draw();
   testing_support::AllocationCounter counter;
   for (int frame = 0; frame < 10; ++frame) Draw();
   EXPECT_EQ(counter.Count(), 0u);
-  EXPECT_EQ(ui_.Texts().Renders(), 1u);
+  EXPECT_EQ(ui_.Ui().Texts().Renders(), 1u);
 }
 
 }  // namespace

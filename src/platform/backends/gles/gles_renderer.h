@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/backends/gles/gles_shaders.h"
+#include "platform/backends/gles/ui_renderer.h"
+#include "platform/backends/gles/world_renderer.h"
+
+namespace platform {
+
+class FontLibrary;
+class PictureLibrary;
+class Scene;
+struct RenderSettings;
+
+// The window's picture on the current OpenGL ES 3 context: the shaders, compiled when it is
+// made, the world pass and the UI pass over it, and the frame's pixels read back.
+class GlesRenderer {
+ public:
+  // Throws when a shader does not compile or link, naming it, with the driver's message.
+  GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures);
+  GlesRenderer(const GlesRenderer&) = delete;
+  GlesRenderer& operator=(const GlesRenderer&) = delete;
+  ~GlesRenderer();
+
+  // The scene's world, then its UI, into a framebuffer of width × height pixels. It first
+  // waits until the GPU has finished the frame before, so at most one frame is queued where
+  // presenting does not hold the CPU back (a software rasteriser, an offscreen window).
+  void Draw(const Scene& scene, const RenderSettings& settings, int width, int height);
+
+  // The drawn frame's pixels, RGB, top row first, into `rgb` (resized to fit). Call before
+  // presenting: after it the frame's pixels are gone.
+  void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb);
+
+  WorldRenderer& World() { return world_; }
+  UiRenderer& Ui() { return ui_; }
+
+ private:
+  GlesShaders shaders_;
+  WorldRenderer world_;
+  UiRenderer ui_;
+  std::vector<std::uint8_t> rgba_;  // kept between screenshots
+  GLsync lastFrame_ = nullptr;
+};
+
+}  // namespace platform
