@@ -82,7 +82,7 @@ serve: web
 
 # The page in headless Chromium, as a phone.
 web-test: web build
-	cd web/tests && npm ci --no-audit --no-fund --silent
+	cd web/tests && npm ci --prefer-offline --no-audit --no-fund --silent
 	node web/tests/run.mjs $(WEB_BUILD) $(BUILD)/quillop
 
 clean:
