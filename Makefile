@@ -9,7 +9,10 @@ CMAKE_FLAGS ?=
 ASAN_BUILD ?= build-asan
 ASAN_OPT := -O1 -gline-tables-only -DNDEBUG
 FUZZ_SECONDS ?= 60
-FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_command_line
+FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_command_line \
+           fuzz_asset_folder
+# Every format the fuzzers read allows large inputs (a whole scene, a folder of files).
+FUZZ_MAX_LEN ?= 262144
 # Leaks and undefined behaviour fail a test rather than scroll past.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
@@ -55,9 +58,10 @@ sanitize: asan-build
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)'
 	cd $(ASAN_BUILD) && $(subst detect_leaks=1,detect_leaks=0,$(SANITIZER_ENV)) ctest --output-on-failure -j $(JOBS) -R '$(WINDOW_TESTS)'
 
-# Each fuzzer for FUZZ_SECONDS, as many at once as there are cores (scripts/run-fuzzers).
-fuzz: asan-build
-	@$(SANITIZER_ENV) scripts/run-fuzzers $(ASAN_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
+FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_command_line \
+           fuzz_asset_folder
+# Every format the fuzzers read allows large inputs (a whole scene, a folder of files).
+FUZZ_MAX_LEN ?= 262144
 
 # Ten thousand levels headless, the resident memory every 500 levels in docs/soak.csv.
 soak: build

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "platform/app/engine.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "ratio_reporter.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/physics/physics_system.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 
@@ -69,7 +73,7 @@ void PhysicsLevelStep(benchmark::State& state) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "quillop_bench_physics_level";
   std::filesystem::create_directories(root / "scenes");
   std::ofstream(root / "scenes" / "level.json") << R"({"name": "level", "objects": []})";
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = root;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   platform::Engine engine(std::move(options));

@@ -9,6 +9,10 @@
 #include "platform/core/event.h"
 #include "platform/scene/scene.h"
 #include "ratio_reporter.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace {
 
@@ -51,7 +55,7 @@ class OtherEmpty : public platform::Component {
 };
 
 void BM_Frame200Components(benchmark::State& state) {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = ".";
   platform::Engine engine(std::move(options));
   auto scene = std::make_unique<platform::Scene>("bench", engine.GetClock());

@@ -6,13 +6,17 @@
 #include "framework/flow/game_state_manager.h"
 #include "platform/app/engine.h"
 #include "platform/backends/null/memory_store.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "ratio_reporter.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 
 std::unique_ptr<platform::Engine> MakeEngine() {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = QUILLOP_SOURCE_ASSETS;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 
 namespace {
 

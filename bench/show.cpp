@@ -9,7 +9,13 @@
 #include "framework/flow/game_state_manager.h"
 #include "platform/app/engine.h"
 #include "platform/backends/null/memory_store.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
+#include "platform/time/clock.h"
 
 namespace {
 
@@ -20,7 +26,7 @@ double ProcessCpuSeconds() {
 }
 
 void BM_HeadlessLevel(benchmark::State& state) {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = QUILLOP_SOURCE_ASSETS;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };

@@ -14,6 +14,7 @@
 
 #include "app/register_types.h"
 #include "platform/app/engine.h"
+#include "platform/render/screen.h"
 #include "platform/backends/gles/gles_renderer.h"
 #include "platform/backends/gles/mesh_buffers.h"
 #include "platform/backends/gles/shader_program.h"
@@ -21,16 +22,21 @@
 #include "platform/backends/null/memory_store.h"
 #include "platform/backends/sdl/font_library.h"
 #include "platform/backends/sdl/sdl_window.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mat3.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer_bounds.h"
-#include "platform/render/scene_walk.h"
+#include "platform/scene/scene_queries.h"
 #include "platform/ui/picture_library.h"
 #include "ratio_reporter.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/render/render_settings.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 
@@ -56,7 +62,7 @@ class StageFixture {
 
  private:
   static platform::EngineOptions Options() {
-    platform::EngineOptions options;
+    platform::EngineOptions options = platform::RecordingEngineOptions();
     options.assetRoot = QUILLOP_SOURCE_ASSETS;
     options.makePhysics = platform::CreateBulletPhysicsWorld;
     options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };

@@ -13,8 +13,15 @@
 #include "platform/backends/null/memory_store.h"
 #include "platform/core/errors.h"
 #include "platform/data/json_file.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/asset_database.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene.h"
+#include "platform/time/clock.h"
 
 namespace {
 
@@ -30,7 +37,7 @@ const testing_support::TempDir& AssetRoot() {
 }
 
 platform::EngineOptions Options() {
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = AssetRoot().Path();
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };

@@ -3,10 +3,10 @@
 quillop_library(quillop_backend_web platform/backends/web)
 target_link_libraries(quillop_backend_web PUBLIC quillop_backend_sdl PRIVATE PkgConfig::SDL2_MIXER)
 
-# What the page's program shares with the desktop's: the bot, the controls, the window's
-# input, the sound device and the registered types; none of the command line.
-file(GLOB_RECURSE web_app_sources CONFIGURE_DEPENDS "app/bot/*.cpp" "app/controls/*.cpp" "app/demo/*.cpp"
-     "app/web/*.cpp")
+# What the page's program shares with the desktop's: the app session, the bot, the controls,
+# the window's input, the sound device and the registered types; none of the command line.
+file(GLOB_RECURSE web_app_sources CONFIGURE_DEPENDS "app/session/*.cpp" "app/bot/*.cpp" "app/controls/*.cpp"
+     "app/demo/*.cpp" "app/web/*.cpp")
 list(APPEND web_app_sources app/window/window_input.cpp app/window/pointer_clicks.cpp app/register_types.cpp
      app/sound_device.cpp)
 add_executable(quillop ${web_app_sources})

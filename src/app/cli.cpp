@@ -20,13 +20,18 @@
 #include "app/terminal/terminal_frontend.h"
 #include "app/window/window_run.h"
 #include "platform/app/engine.h"
+#include "platform/app/play_log.h"
 #include "platform/backends/flite/flite_text_to_speech.h"
 #include "platform/backends/sdl/display_probe.h"
 #include "platform/backends/terminal/curses_terminal.h"
 #include "platform/backends/sqlite/sqlite_store.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/store/data_dir.h"
 #include "platform/core/errors.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/audio/audio_output.h"
+#include "platform/data/type_registry.h"
 
 namespace quillop::app {
 
@@ -80,27 +85,18 @@ int Finished(platform::Engine& engine, int exitCode) {
   return exitCode;
 }
 
-int PlayInTerminal(platform::Engine& engine, const PlayOptions& options) {
-  TerminalOptions terminal;
-  terminal.scene = options.scene;
-  if (!options.bot.empty()) terminal.bot = options.bot;
-  terminal.levels = options.levels;
-  terminal.seed = options.seed;
-  // Stopped by a signal: the shell's convention, 128 + the signal.
-  if (RunTerminal(engine, terminal) == TerminalEnd::INTERRUPTED) return 128 + platform::CursesTerminal::StopSignal();
-  return kDone;
-}
-
-// What the headless and the window runs share.
-template <class Run>
-Run RunOptions(const PlayOptions& options) {
-  Run run;
-  run.scene = options.scene;
-  run.frames = options.frames;
-  if (!options.bot.empty()) run.bot = options.bot;
-  run.levels = options.levels;
-  run.seed = options.seed;
-  return run;
+// What every frontend's session is told by the command line.
+SessionOptions SessionOptionsFor(const PlayOptions& options, std::vector<Screenshot> screenshots) {
+  SessionOptions session;
+  session.scene = options.scene;
+  session.frames = options.frames;
+  if (!options.bot.empty()) session.bot = options.bot;
+  session.levels = options.levels;
+  session.seed = options.seed;
+  session.fixedStep = options.fixedStep;
+  session.screenshots = std::move(screenshots);
+  session.log = options.log;
+  return session;
 }
 
 // Without a frontend named: a window where one can be opened, else this terminal, else none.
@@ -120,11 +116,11 @@ int Play(PlayOptions options, const char* argv0) {
                  "run `quillop play --headless`\n";
     return kFailure;
   }
-  if (!options.window && (options.fullscreen || options.fixedStep || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
-    throw UsageError("--fullscreen, --fixed-step, --screenshot and --at need --window");
+  if (!options.window && (options.fullscreen || !options.screenshotFiles.empty() || !options.screenshotTimes.empty())) {
+    throw UsageError("--fullscreen, --screenshot and --at need --window");
   }
-  const std::vector<Screenshot> screenshots = PairScreenshots(options.screenshotFiles, options.screenshotTimes);
-  platform::EngineOptions engineOptions;
+  SessionOptions session = SessionOptionsFor(options, PairScreenshots(options.screenshotFiles, options.screenshotTimes));
+  platform::EngineOptions engineOptions = platform::RecordingEngineOptions();
   engineOptions.assetRoot = FindAssetRoot(options.assets, argv0);
   engineOptions.seed = options.seed;
   engineOptions.makePhysics = platform::CreateBulletPhysicsWorld;
@@ -157,34 +153,30 @@ int Play(PlayOptions options, const char* argv0) {
   // For this run only: the stored mute setting is the game's, and stays as it is.
   if (options.mute) engine.Audio().SetMasterMute(true);
   RegisterAllTypes(engine.Registry());
-  if (!options.log.empty()) engine.Log().Open(options.log);
   if (options.tui) {
     sound.Open(std::cerr);
-    return Finished(engine, PlayInTerminal(engine, options));
-  }
-  if (options.window) {
-    auto window = RunOptions<WindowRunOptions>(options);
-    window.fullscreen = options.fullscreen;
-    window.fixedStep = options.fixedStep;
-    window.screenshots = screenshots;
-    // The first frame does not wait for the sound device; nothing sounds before it.
-    window.afterFirstFrame = [&sound] { sound.Open(std::cerr); };
-    RunWindow(engine, window);
+    // Stopped by a signal: the shell's convention, 128 + the signal.
+    if (RunTerminal(engine, {std::move(session)}) == TerminalEnd::INTERRUPTED) return Finished(engine, 128 + platform::CursesTerminal::StopSignal());
     return Finished(engine, kDone);
   }
-  auto headless = RunOptions<HeadlessOptions>(options);
+  if (options.window) {
+    // The first frame does not wait for the sound device; nothing sounds before it.
+    session.afterFirstFrame = [&sound] { sound.Open(std::cerr); };
+    RunWindow(engine, {std::move(session), options.fullscreen});
+    return Finished(engine, kDone);
+  }
   // A bar only for a person watching: logs and pipes get no control characters.
   std::optional<ProgressBar> progress;
   if (!options.bot.empty() && ::isatty(STDERR_FILENO)) progress.emplace(std::cerr, options.levels);
   std::optional<MemorySamples> samples;
   if (!options.memorySamples.empty()) samples.emplace(options.memorySamples, options.sampleEvery);
   if (progress || samples) {
-    headless.onLevelEnded = [&](int levels) {
+    session.onLevelEnded = [&](int levels) {
       if (progress) progress->Show(levels);
       if (samples) samples->LevelEnded(levels);
     };
   }
-  RunHeadless(engine, headless);
+  RunHeadless(engine, std::move(session));
   return Finished(engine, kDone);
 }
 
@@ -211,7 +203,7 @@ int ReadCommandLine(int argc, char** argv, Then then, std::ostream& out, std::os
   modes->require_option(0, 1);
   playCommand->add_option("--scene", play.scene, "The scene to play")->capture_default_str();
   playCommand->add_option("--frames", play.frames,
-                          "Stop after this many frames (headless default: 600, or the bot's levels; the window plays on)")
+                          "Stop after this many frames (headless default: 600, or the bot's levels; a window or terminal plays on)")
       ->check(WholeNumberFrom(0));
   playCommand->add_option("--bot", play.bot, "Let a bot play through the UI: right, wrong, random, a pattern of R and W; in a runner runner-straight or runner-avoid");
   playCommand->add_option("--levels", play.levels, "With --bot: stop after this many levels have ended")
@@ -219,8 +211,8 @@ int ReadCommandLine(int argc, char** argv, Then then, std::ostream& out, std::os
       ->capture_default_str();
   playCommand->add_flag("--fullscreen", play.fullscreen, "Window: fill the screen");
   playCommand->add_flag("--fixed-step", play.fixedStep,
-                        "Window: each frame advances the clock by 1/60 s, however long it took, so --at times "
-                        "show the same moments on a slow machine");
+                        "Window or terminal: each frame advances the clock by 1/60 s, however long it took, so --at "
+                        "times show the same moments on a slow machine (headless always does)");
   playCommand->add_option("--screenshot", play.screenshotFiles,
                           "Window: write a PNG of the window to FILE at the matching --at time (may repeat)")
       ->expected(1)

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
+#include "app/session/app_session.h"
+#include "app/session/frontend.h"
 
 namespace platform {
 class Engine;
@@ -11,22 +9,23 @@ class Engine;
 
 namespace quillop::app {
 
-struct HeadlessOptions {
-  std::string scene;
-  // Frames to play at most; 0 means 600 without a bot, and as many as its levels need with one.
-  int frames = 0;
-  // A bot strategy (see Bot); none plays no control at all.
-  std::optional<std::string> bot;
-  // With a bot: stop once this many levels have ended.
-  int levels = 1;
-  std::uint64_t seed = 0;
-  // With a bot: called each time a level ends, with the number ended so far.
-  std::function<void(int levelsEnded)> onLevelEnded;
+// No window, no keys, no sound device: each frame is 1/60 s of virtual time, real time
+// included, with no sleeping, so a minute of play takes as long as the CPU needs.
+class HeadlessFrontend final : public Frontend {
+ public:
+  bool PollInput() override { return true; }
+  double FrameSeconds() override { return AppSession::kFixedStep; }
+  void Draw(const platform::Scene*) override {}
+  void Present() override {}
+  void Pace() override {}
 };
 
-// Plays on virtual time: each frame advances the clock by 1/60 s, real time included, with
-// no sleeping, so a minute of play takes as long as the CPU needs. Throws when a bot's
-// levels do not end within the frames allowed.
-void RunHeadless(platform::Engine& engine, const HeadlessOptions& options);
+// Frames a headless run without a bot plays when --frames does not say.
+inline constexpr int kHeadlessFramesWithoutBot = 600;
+
+// Plays `options` headless to its end and returns the number of levels ended: with a bot,
+// its levels (then the end screen's linger) or its frames; without, its frames (600 when 0).
+// Throws when a bot's levels do not end in the frames they may take.
+int RunHeadless(platform::Engine& engine, SessionOptions options);
 
 }  // namespace quillop::app

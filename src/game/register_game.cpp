@@ -37,7 +37,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("responses", &JokeRecipe::responses);
   RegisterAsset<JokeLevelRecipe>(registry)
       .Field("minlevel", &JokeLevelRecipe::minlevel)
-      .Field("jokeTypes", &JokeLevelRecipe::jokeTypes);
+      .Field("jokeTypes", &JokeLevelRecipe::jokeTypes).Required();
 
   RegisterComponent<QuestionSpeechBubble>(registry).Field("speechText", &QuestionSpeechBubble::speechText);
   RegisterComponent<ResponseSpeechBubble>(registry).Field("speechText", &ResponseSpeechBubble::speechText);
@@ -63,13 +63,13 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("progress", &ScenarioProgressView::progress)
       .Method<&ScenarioProgressView::Show>("Show");
   RegisterComponent<JokeDisplay>(registry)
-      .Field("questionSpeechBubble", &JokeDisplay::questionSpeechBubble)
-      .Field("hecklerQuestionSpeechBubble", &JokeDisplay::hecklerQuestionSpeechBubble)
-      .Field("correctResponse", &JokeDisplay::correctResponse)
-      .Field("wrongResponse", &JokeDisplay::wrongResponse)
-      .Field("button1", &JokeDisplay::button1)
-      .Field("button2", &JokeDisplay::button2)
-      .Field("mainCanvas", &JokeDisplay::mainCanvas)
+      .Field("questionSpeechBubble", &JokeDisplay::questionSpeechBubble).Required()
+      .Field("hecklerQuestionSpeechBubble", &JokeDisplay::hecklerQuestionSpeechBubble).Required()
+      .Field("correctResponse", &JokeDisplay::correctResponse).Required()
+      .Field("wrongResponse", &JokeDisplay::wrongResponse).Required()
+      .Field("button1", &JokeDisplay::button1).Required()
+      .Field("button2", &JokeDisplay::button2).Required()
+      .Field("mainCanvas", &JokeDisplay::mainCanvas).Required()
       .Field("onLoad", &JokeDisplay::onLoad)
       .Field("onCorrectAnswer", &JokeDisplay::onCorrectAnswer)
       .Field("onWrongAnswer", &JokeDisplay::onWrongAnswer);
@@ -91,14 +91,14 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
   RegisterComponent<Player>(registry);
 
   RegisterComponent<JokeLevelManager>(registry)
-      .Field("jokeDisplay", &JokeLevelManager::jokeDisplay)
+      .Field("jokeDisplay", &JokeLevelManager::jokeDisplay).Required()
       .Field("nextJokeDelay", &JokeLevelManager::nextJokeDelay)
       .Field("jokeLevels", &JokeLevelManager::jokeLevels)
       .Field("onCompleted", &JokeLevelManager::onCompleted)
       .Field("onLoad", &JokeLevelManager::onLoad)
       .Field("onCorrect", &JokeLevelManager::onCorrect)
       .Field("onWrong", &JokeLevelManager::onWrong)
-      .Field("gameStateManager", &JokeLevelManager::gameStateManager)
+      .Field("gameStateManager", &JokeLevelManager::gameStateManager).Required()
       .Method<&JokeLevelManager::Hold>("Hold")
       .Method<&JokeLevelManager::GoOn>("GoOn");
   RegisterComponent<ShowPause>(registry)
@@ -120,11 +120,11 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("onCompletedWithOneStar", &LevelProgressionController::onCompletedWithOneStar)
       .Field("onCompletedWithtwoStars", &LevelProgressionController::onCompletedWithtwoStars)
       .Field("onCompletedWithThreeStars", &LevelProgressionController::onCompletedWithThreeStars)
-      .Field("jokeLevelManager", &LevelProgressionController::jokeLevelManager)
-      .Field("gameStateManager", &LevelProgressionController::gameStateManager);
+      .Field("jokeLevelManager", &LevelProgressionController::jokeLevelManager).Required()
+      .Field("gameStateManager", &LevelProgressionController::gameStateManager).Required();
   RegisterComponent<EnvironmentStepBar>(registry)
       .Field("maxLevel", &EnvironmentStepBar::maxLevel)
-      .Field("stepItems", &EnvironmentStepBar::stepItems)
+      .Field("stepItems", &EnvironmentStepBar::stepItems).Required()
       .Field("iconImageContainer", &EnvironmentStepBar::iconImageContainer)
       .Field("iconContainer", &EnvironmentStepBar::iconContainer)
       .Field("icons", &EnvironmentStepBar::icons)
@@ -138,12 +138,12 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("venueLine", &VenueChooser::venueLine);
   RegisterComponent<SettingsToggle>(registry)
       .Field("setting", &SettingsToggle::setting)
-      .Field("onButton", &SettingsToggle::onButton)
-      .Field("offButton", &SettingsToggle::offButton)
+      .Field("onButton", &SettingsToggle::onButton).Required()
+      .Field("offButton", &SettingsToggle::offButton).Required()
       .Method<&SettingsToggle::TurnOn>("TurnOn")
       .Method<&SettingsToggle::TurnOff>("TurnOff");
   RegisterComponent<LaughBar>(registry)
-      .Field("slider", &LaughBar::slider)
+      .Field("slider", &LaughBar::slider).Required()
       .Field("onStar", &LaughBar::onStar)
       .Field("twoStars", &LaughBar::twoStars)
       .Field("threeStars", &LaughBar::threeStars)
@@ -151,7 +151,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
       .Field("onArchiveOneStar", &LaughBar::onArchiveOneStar)
       .Field("onArchiveTwoStars", &LaughBar::onArchiveTwoStars)
       .Field("onArchiveThreeStars", &LaughBar::onArchiveThreeStars)
-      .Field("levelProgressionController", &LaughBar::levelProgressionController);
+      .Field("levelProgressionController", &LaughBar::levelProgressionController).Required();
 }
 
 }  // namespace Zorvik::Quillop

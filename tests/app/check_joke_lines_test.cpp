@@ -131,7 +131,7 @@ TEST(CheckJokeLines, HecklesRepeatAcrossTheTwoHalvesOfALine) {
 // fails it with exit code two, one line for the broken file, the warnings beside it.
 TEST(CheckJokeLines, CheckAssetsWarnsAboutRepeatsAndFailsOnUnspeakableText) {
   TempDir assets;
-  assets.Write("scenes/empty.json", R"({"name": "empty"})");
+  assets.Write("scenes/stage.json", R"({"name": "stage"})");
   assets.Write(kPunchlines, "h\nMy dog barks.\tAt the post.\tAt the moon.\nMy dog barks!\tAt his bowl.\tAt the moon.");
   assets.Write(kHeckles, "h\nBoo!\tHello, ghost.\tBoo to you.\tGet off!\tI am off.\tNo.");
   const auto warned = RunQuillop({"check-assets", "--assets", assets.Path().string()});

@@ -13,7 +13,7 @@ using testing_support::TempDir;
 
 // A folder that passes the check but for the level recipes it is given.
 void WriteBase(const TempDir& assets) {
-  assets.Write("scenes/empty.json", R"({"name": "empty"})");
+  assets.Write("scenes/stage.json", R"({"name": "stage"})");
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
   assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
   const auto slice = [&](const std::string& name, const std::string& more) {

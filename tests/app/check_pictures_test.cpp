@@ -28,7 +28,10 @@ TEST(CheckPictures, EachBrokenPictureIsReportedWithItsFileAndWhoNamesIt) {
       {"name": "Lost", "active": false, "components": [{"type": "RectTransform"},
           {"type": "Image", "fields": {"sprite": "pictures/lost"}}]}]}]})");
   assets.Write("scenes/bar.json", R"({"name": "bar", "objects": [{"name": "Steps", "components": [
-    {"type": "Zorvik.Quillop.EnvironmentStepBar", "fields": {"icons": ["pictures/good", "pictures/torn"]}}]}]})");
+    {"type": "Zorvik.Quillop.EnvironmentStepBar", "fields": {"maxLevel": 4, "stepItems": ["Steps/Step"],
+      "icons": ["pictures/good", "pictures/torn"]}}],
+    "children": [{"name": "Step", "components": [{"type": "Zorvik.StepItem"}]}]}]})");
+  assets.Write("scenes/stage.json", R"({"name": "stage"})");
 
   const auto run = RunQuillop({"check-assets", "--assets", assets.Path().string()});
   EXPECT_EQ(run.exitCode, 2) << run.err;
@@ -39,6 +42,8 @@ TEST(CheckPictures, EachBrokenPictureIsReportedWithItsFileAndWhoNamesIt) {
     EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err;
   }
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 3) << run.err;
+  // The torn picture is one broken file, however many lines name it.
+  EXPECT_NE(run.out.find(": 2 broken"), std::string::npos) << run.out;
   EXPECT_EQ(run.err.find("good"), std::string::npos) << run.err;
 }
 

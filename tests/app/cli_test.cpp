@@ -73,7 +73,7 @@ TEST(CommandLine, AMalformedSceneGivesOneLineNamingTheFileAndExitCodeTwo) {
   TempDir assets;
   assets.Write("Resources/Jokes/punchline.txt", "h\nA\tR\tW");
   assets.Write("Resources/Jokes/heckler.txt", "h\nA\tR\tW\tB\tS\tX");
-  assets.Write("scenes/good.json", R"({"name": "good"})");
+  assets.Write("scenes/stage.json", R"({"name": "stage"})");
   assets.Write("scenes/broken.json", R"({"name": "broken", "objects": [{"name": )");
   const auto check = RunQuillop({"check-assets", "--assets", assets.Path().string()});
   EXPECT_EQ(check.exitCode, 2);
@@ -104,7 +104,8 @@ TEST(CommandLine, CheckAssetsReportsEachBrokenJokeFileAndRecipeWithFileAndLine) 
       << run.err;
   EXPECT_NE(run.err.find("Resources/Jokes/heckler.txt: line 2: needs 6 tab-separated columns, has 5"), std::string::npos)
       << run.err;
-  EXPECT_NE(run.err.find("recipes/empty.json: $.fields.jokeTypes: a show recipe needs at least one item"),
+  EXPECT_NE(run.err.find("recipes/empty.json: $.fields.jokeTypes: Zorvik.Quillop.JokeLevelRecipe cannot work without "
+                         "its jokeTypes: it is missing or empty"),
             std::string::npos)
       << run.err;
 

@@ -4,6 +4,7 @@
 
 #include "platform/data/register_platform.h"
 #include "support/test_engine.h"
+#include "platform/input/pointer_input.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/display/joke_display.h"
 #include "support/allocation_counter.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -126,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"NegativeTime", {"--window", "--screenshot", "a.png", "--at", "-1"}, "--at"},
                       BadUsage{"ScreenshotWhenHeadless", {"--headless", "--screenshot", "a.png", "--at", "1"},
                                "need --window"},
-                      BadUsage{"FullscreenWhenHeadless", {"--headless", "--fullscreen"}, "need --window"},
-                      BadUsage{"FixedStepWhenHeadless", {"--headless", "--fixed-step"}, "need --window"}),
+                      BadUsage{"FullscreenWhenHeadless", {"--headless", "--fullscreen"}, "need --window"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "support/allocation_counter.h"
 #include "support/offscreen_window.h"
 #include "support/test_engine.h"
+#include "platform/render/render_settings.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/ui/widgets.h"
 #include "support/offscreen_window.h"
 #include "support/test_engine.h"
+#include "platform/input/pointer_input.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

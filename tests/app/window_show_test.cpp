@@ -16,6 +16,7 @@
 #include "support/offscreen_window.h"
 #include "support/run_process.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -6,8 +6,13 @@
 
 #include "platform/app/engine.h"
 #include "platform/backends/null/memory_store.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/data/type_registry.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 
 namespace testing_support {
 
@@ -39,7 +44,7 @@ class TestEngine {
 
  private:
   static platform::EngineOptions Options(const std::filesystem::path& root, std::uint64_t seed) {
-    platform::EngineOptions options;
+    platform::EngineOptions options = platform::RecordingEngineOptions();
     options.assetRoot = root;
     options.seed = seed;
     options.makePhysics = platform::CreateBulletPhysicsWorld;

@@ -6,6 +6,8 @@
 #include "app/usage_error.h"
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace quillop::app {
 

@@ -8,6 +8,9 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/input/pointer_input.h"
+#include "platform/physics/physics_system.h"
+#include "platform/render/screen.h"
 
 namespace quillop::app {
 

@@ -7,8 +7,7 @@ class Scene;
 
 namespace quillop::app {
 
-// A runner's player: the first active object tagged "Player", or none. Walks the tree;
-// allocates nothing.
+// A runner's player: the first active object tagged "Player", or none. Allocates nothing.
 const platform::GameObject* FindRunnerPlayer(const platform::Scene& scene);
 
 }  // namespace quillop::app

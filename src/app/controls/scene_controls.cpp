@@ -7,6 +7,7 @@
 #include "game/show/show_pause.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_queries.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/widgets.h"
 
@@ -19,12 +20,7 @@ bool Pressable(const platform::Button* button) {
 }
 
 platform::Button* FirstPressableIn(const platform::GameObject& root) {
-  if (!root.ActiveInHierarchy()) return nullptr;
-  if (auto* button = root.GetComponent<platform::Button>(); Pressable(button)) return button;
-  for (const auto& child : root.Children()) {
-    if (platform::Button* found = FirstPressableIn(*child)) return found;
-  }
-  return nullptr;
+  return platform::FindActiveComponent<platform::Button>(root, [](const platform::Button& b) { return b.interactable; });
 }
 
 platform::Button* ButtonOf(const Zorvik::Quillop::JokeResponseButton* answer) {
@@ -36,9 +32,9 @@ platform::Button* ButtonOf(const Zorvik::Quillop::JokeResponseButton* answer) {
 }  // namespace
 
 bool SceneControls::Look(const platform::Scene& scene) {
-  // A new scene (the level reloaded) may sit at the old one's address: the manager's life
-  // tells them apart.
-  if (scene_ == &scene && manager_) return false;
+  // A new scene (the level reloaded) may sit at the old one's address: its serial tells.
+  if (serial_ == scene.Serial()) return false;
+  serial_ = scene.Serial();
   scene_ = &scene;
   manager_ = scene.FindObjectOfType<Zorvik::GameStateManager>();
   display_ = scene.FindObjectOfType<Zorvik::Quillop::JokeDisplay>(true);

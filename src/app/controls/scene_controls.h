@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/flow/game_state.h"
@@ -47,6 +48,7 @@ class SceneControls {
 
  private:
   const platform::Scene* scene_ = nullptr;
+  std::uint64_t serial_ = 0;  // of the scene looked at; 0 before the first
   platform::Ref<const Zorvik::GameStateManager> manager_;
   platform::Ref<const Zorvik::Quillop::JokeDisplay> display_;
   platform::Ref<Zorvik::Quillop::ShowPause> pause_;

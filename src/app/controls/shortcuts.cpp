@@ -4,6 +4,8 @@
 #include "game/show/show_pause.h"
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/audio/audio_output.h"
+#include "platform/scene/scene_manager.h"
 
 namespace quillop::app {
 

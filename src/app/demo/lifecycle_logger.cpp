@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/engine.h"
+#include "platform/app/play_log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/time/clock.h"
 
 namespace quillop::demo {
 

@@ -67,9 +67,8 @@ float Share(const platform::Slider& slider, float value) {
 }  // namespace
 
 void SceneReader::Look(const platform::Scene& scene) {
-  const platform::GameObject* mark = scene.Roots().empty() ? nullptr : scene.Roots().front().get();
-  if (mark && sceneMark_.Get() == mark) return;
-  sceneMark_ = mark;
+  if (serial_ == scene.Serial()) return;
+  serial_ = scene.Serial();
   level_ = scene.FindObjectOfType<Zorvik::LevelDisplayerView>(true);
   bank_ = scene.FindObjectOfType<Zorvik::CurrencyDisplayView>(true);
   laughBar_ = scene.FindObjectOfType<Zorvik::Quillop::LaughBar>(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/life.h"
@@ -42,7 +43,7 @@ class SceneReader {
   void CollectTexts(const platform::GameObject& object, const platform::GameObject* control,
                     ShowSnapshot& show, std::size_t& count) const;
 
-  platform::Ref<const platform::GameObject> sceneMark_;  // the scene's first object: a new scene has a new one
+  std::uint64_t serial_ = 0;  // of the scene looked at; 0 before the first
   platform::Ref<const Zorvik::LevelDisplayerView> level_;
   platform::Ref<const Zorvik::CurrencyDisplayView> bank_;
   platform::Ref<const Zorvik::Quillop::LaughBar> laughBar_;

@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "app/register_types.h"
+#include "platform/audio/audio_output.h"
+#include "platform/backends/bullet/bullet_backend.h"
 #include "platform/backends/web/browser_records.h"
 #include "platform/backends/web/browser_store.h"
 #include "platform/backends/web/browser_vibration.h"
-#include "platform/physics/bullet_backend.h"
+#include "platform/haptics/haptics_library.h"
 
 // Browsers let a page make sound only after the player touched it: the page notes the first
 // touch, click or key.
@@ -20,7 +22,6 @@ EM_JS(void, quillop_first_frame, (), {
 namespace quillop::app {
 
 namespace {
-constexpr double kFixedStep = 1.0 / 60.0;
 // Where the page's files are preloaded (quillop.data).
 constexpr const char* kAssetRoot = "/assets";
 // A folder in the page's memory: the debug log and the remote configuration are looked for
@@ -45,38 +46,33 @@ platform::EngineOptions WebApp::Options() {
   return engine;
 }
 
-WebApp::WebApp(const PageOptions& options)
-    : options_(options), engine_(Options()), voice_(*speech_, engine_.Audio()), frontend_(engine_) {
-  RegisterAllTypes(engine_.Registry());
-  engine_.Haptics().SetDevice(platform::VibratePattern);
+SessionOptions WebApp::Session() const {
+  SessionOptions session;
+  session.scene = options_.scene;
+  session.bot = options_.bot;
+  session.levels = options_.levels;
+  session.seed = options_.seed;
+  session.fixedStep = options_.fixedStep;
   // The play log goes to the console, a line per event, for the page's tests.
-  engine_.Log().Open("-");
-  if (options_.bot) bot_.emplace(*options_.bot, options_.seed);
+  session.log = "-";
+  session.afterFirstFrame = [] { quillop_first_frame(); };
+  return session;
 }
 
-WebApp::~WebApp() {
-  if (loaded_) engine_.Scenes().Unload();
+WebApp::WebApp(const PageOptions& options)
+    : options_(options),
+      engine_(Options()),
+      voice_(*speech_, engine_.Audio()),
+      frontend_(engine_),
+      session_(engine_, Session()) {
+  // Before the first step, which loads the scene.
+  RegisterAllTypes(engine_.Registry());
+  engine_.Haptics().SetDevice(platform::VibratePattern);
 }
 
 bool WebApp::Frame() {
-  if (!loaded_) {
-    engine_.Scenes().Load(options_.scene);
-    loaded_ = true;
-    frontend_.FrameSeconds();
-  }
-  if (!frontend_.PollInput()) {
-    engine_.Scenes().Unload();
-    loaded_ = false;
-    return false;
-  }
   if (quillop_page_touched()) sound_.Open(std::cerr);
-  const double seconds = frontend_.FrameSeconds();
-  engine_.Frame(options_.fixedStep ? kFixedStep : seconds);
-  if (bot_ && bot_->LevelsEnded() < options_.levels) bot_->Tick(engine_);
-  frontend_.Draw(engine_.Scenes().ActiveScene());
-  frontend_.Present();
-  if (++frames_ == 1) quillop_first_frame();
-  return true;
+  return session_.Step(frontend_);
 }
 
 }  // namespace quillop::app

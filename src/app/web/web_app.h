@@ -1,32 +1,31 @@
 #pragma once
 
-#include <optional>
-
-#include "app/bot/bot.h"
+#include "app/session/app_session.h"
 #include "app/sound_device.h"
 #include "app/web/page_options.h"
 #include "app/web/web_frontend.h"
 #include "platform/app/engine.h"
+#include "platform/app/engine_options.h"
+#include "platform/backends/null/recording_text_to_speech.h"
 #include "platform/backends/web/browser_voice.h"
 
 namespace quillop::app {
 
 // The game in a page: the engine on the browser's storage, records and speech, the canvas,
-// and one frame per call of the browser's frame callback.
+// and the app session, stepped once per call of the browser's frame callback.
 class WebApp {
  public:
   explicit WebApp(const PageOptions& options);
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
-  ~WebApp();
 
-  // Plays one frame; false once the player quit and the scene is unloaded.
+  // Plays one frame; false once the session has ended (the player quit, or a bot's levels
+  // are done) and unloaded its scene.
   bool Frame();
-
-  platform::Engine& GetEngine() { return engine_; }
 
  private:
   platform::EngineOptions Options();
+  SessionOptions Session() const;
 
   PageOptions options_;
   SoundDevice sound_{true};
@@ -34,9 +33,7 @@ class WebApp {
   platform::Engine engine_;
   platform::BrowserVoice voice_;
   WebFrontend frontend_;
-  std::optional<Bot> bot_;
-  long long frames_ = 0;
-  bool loaded_ = false;
+  AppSession session_;
 };
 
 }  // namespace quillop::app

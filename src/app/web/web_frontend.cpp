@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/app/engine.h"
+#include "platform/render/screen.h"
 
 namespace quillop::app {
 

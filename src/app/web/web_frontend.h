@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/session/frontend.h"
 #include "app/window/window_input.h"
 #include "platform/backends/gles/gles_renderer.h"
 #include "platform/backends/sdl/font_library.h"
@@ -18,17 +19,17 @@ namespace quillop::app {
 // style sheet), the pointer, touch and keys as the desktop window reads them, and the world
 // and UI drawn by the desktop's renderer. The browser
 // shows the frame when the frame's callback returns, and paces the frames itself.
-class WebFrontend {
+class WebFrontend final : public Frontend {
  public:
   explicit WebFrontend(platform::Engine& engine);
 
-  // Feeds the input that came since the last frame into the engine; false once the player
-  // quits (Esc).
-  bool PollInput();
-  // Real seconds since the previous call.
-  double FrameSeconds();
-  void Draw(const platform::Scene* scene);
-  void Present() { window_.Present(); }
+  // False once the player quits (Esc).
+  bool PollInput() override;
+  double FrameSeconds() override;
+  void Draw(const platform::Scene* scene) override;
+  void Present() override { window_.Present(); }
+  // The browser calls the next frame when it is due.
+  void Pace() override {}
 
  private:
   platform::Engine& engine_;

@@ -8,6 +8,8 @@
 
 #include "app/web/page_layout.h"
 #include "app/web/web_app.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
 
 EM_JS(void, quillop_show_failure, (const char* message), {
   if (Module.onFailure) Module.onFailure(UTF8ToString(message));

@@ -5,6 +5,8 @@
 #include "platform/scene/scene.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/backends/sdl/ui_pointer.h"
+#include "platform/input/pointer_input.h"
+#include "platform/scene/scene_manager.h"
 
 namespace quillop::app {
 

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/bot/bot.h"
-#include "app/window/frame_pacer.h"
+#include "app/session/frame_pacer.h"
+#include "app/session/frontend.h"
 #include "app/window/window_input.h"
 #include "platform/app/engine.h"
 #include "platform/backends/gles/gles_renderer.h"
@@ -14,75 +12,77 @@
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/ui/picture_library.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resources.h"
 
 namespace quillop::app {
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-// After the bot's last level ends, its end screen stays this long, so the result is seen.
-constexpr double kEndScreenSeconds = 2.0;
 
-void TakeScreenshot(platform::Engine& engine, platform::GlesRenderer& renderer, const Screenshot& shot,
-                    std::vector<std::uint8_t>& pixels) {
-  const int width = engine.GetScreen().width, height = engine.GetScreen().height;
-  renderer.ReadPixels(width, height, pixels);
-  platform::WritePng(shot.file, width, height, pixels);
-  if (platform::PlayLog& log = engine.Log(); log.Enabled()) {
-    log.Write("screenshot", {{"file", shot.file.string()},
-                             {"real", engine.GetClock().RealtimeSinceStartup()},
-                             {"width", width},
-                             {"height", height}});
-  }
-}
-
-}  // namespace
-
-void RunWindow(platform::Engine& engine, const WindowRunOptions& options) {
+platform::WindowSettings SettingsFor(bool fullscreen) {
   platform::WindowSettings settings;
   settings.width = platform::Screen::kDefaultWidth;
   settings.height = platform::Screen::kDefaultHeight;
-  settings.fullscreen = options.fullscreen;
-  platform::SdlWindow window(settings);
-  platform::FontLibrary fonts;
-  platform::PictureLibrary pictures(engine.GetResources());
-  platform::GlesRenderer renderer(fonts, pictures);
-  WindowInput input(engine, window);
-  ScreenshotSchedule screenshots(options.screenshots);
-  std::vector<std::uint8_t> pixels;
+  settings.fullscreen = fullscreen;
+  return settings;
+}
 
-  std::optional<Bot> bot;
-  if (options.bot) bot.emplace(*options.bot, options.seed);
-  std::optional<double> levelsDoneAt;
+class WindowFrontend final : public Frontend {
+ public:
+  // The window comes first: its GL context must be current before the renderer is made.
+  WindowFrontend(platform::Engine& engine, bool fullscreen)
+      : engine_(engine),
+        window_(SettingsFor(fullscreen)),
+        pictures_(engine.GetResources()),
+        renderer_(fonts_, pictures_),
+        input_(engine, window_),
+        pacer_(kFramesPerSecond) {}
 
-  engine.Scenes().Load(options.scene);
-  FramePacer pacer(kFramesPerSecond);
-  for (long long frame = 0; input.Pump(); ++frame) {
-    platform::Screen& screen = engine.GetScreen();
-    window.OutputSize(screen.width, screen.height);
-    const double lap = pacer.Lap();
-    engine.Frame(options.fixedStep ? 1.0 / kFramesPerSecond : lap);
-    const double now = engine.GetClock().RealtimeSinceStartup();
-    if (bot && !levelsDoneAt) {
-      bot->Tick(engine);
-      if (bot->LevelsEnded() >= options.levels) levelsDoneAt = now;
-    }
-
-    if (const platform::Scene* scene = engine.Scenes().ActiveScene()) {
-      renderer.Draw(*scene, engine.Rendering(), screen.width, screen.height);
-    }
-    while (const Screenshot* shot = screenshots.Due(now)) {
-      TakeScreenshot(engine, renderer, *shot, pixels);
-      screenshots.Taken();
-    }
-    window.Present();
-
-    if (options.frames > 0 && frame + 1 >= options.frames) break;
-    if (levelsDoneAt && now - *levelsDoneAt >= kEndScreenSeconds) break;
-    if (frame == 0 && options.afterFirstFrame) options.afterFirstFrame();
-    pacer.Wait();
+  bool PollInput() override {
+    if (!input_.Pump()) return false;
+    platform::Screen& screen = engine_.GetScreen();
+    window_.OutputSize(screen.width, screen.height);
+    return true;
   }
-  engine.Scenes().Unload();
+
+  double FrameSeconds() override { return pacer_.Lap(); }
+
+  void Draw(const platform::Scene* scene) override {
+    if (!scene) return;
+    const platform::Screen& screen = engine_.GetScreen();
+    renderer_.Draw(*scene, engine_.Rendering(), screen.width, screen.height);
+  }
+
+  std::optional<PictureSize> Screenshot(const std::filesystem::path& file) override {
+    PictureSize size{engine_.GetScreen().width, engine_.GetScreen().height};
+    renderer_.ReadPixels(size.width, size.height, pixels_);
+    platform::WritePng(file, size.width, size.height, pixels_);
+    return size;
+  }
+
+  void Present() override { window_.Present(); }
+  void Pace() override { pacer_.Wait(); }
+
+ private:
+  platform::Engine& engine_;
+  platform::SdlWindow window_;
+  platform::FontLibrary fonts_;
+  platform::PictureLibrary pictures_;
+  platform::GlesRenderer renderer_;
+  WindowInput input_;
+  FramePacer pacer_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace
+
+void RunWindow(platform::Engine& engine, WindowRunOptions options) {
+  AppSession session(engine, std::move(options.session));
+  WindowFrontend frontend(engine, options.fullscreen);
+  RunSession(session, frontend);
 }
 
 }  // namespace quillop::app

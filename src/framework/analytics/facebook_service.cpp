@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/app/engine.h"
+#include "platform/app/debug_log.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace Zorvik {
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/app/engine.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace Zorvik {
 

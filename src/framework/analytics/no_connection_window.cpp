@@ -7,11 +7,11 @@
 #include "platform/scene/game_object.h"
 #include "platform/sdk/publisher_sdk.h"
 #include "platform/ui/widgets.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace Zorvik {
 
 void NoConnectionWindow::Awake() {
-  if (!window) throw std::runtime_error("NoConnectionWindow on \"" + GetGameObject().Path() + "\" needs its window");
   window->SetActive(false);
   // The SDK outlives the scene: the presenter asks the window's life before it touches it.
   platform::Ref<NoConnectionWindow> self(this);

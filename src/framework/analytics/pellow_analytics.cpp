@@ -1,6 +1,7 @@
 #include "framework/analytics/pellow_analytics.h"
 
 #include "platform/app/engine.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace Zorvik {
 

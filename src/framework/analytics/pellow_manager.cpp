@@ -8,6 +8,7 @@
 #include "framework/flow/game_state_manager.h"
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace Zorvik {
 

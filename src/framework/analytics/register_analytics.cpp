@@ -19,7 +19,7 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
   RegisterAsset<ABTestConfig>(registry).Field("test", &ABTestConfig::test);
   RegisterComponent<PellowManager>(registry).Method<&PellowManager::GameStateHandler>("GameStateHandler");
   RegisterComponent<NoConnectionWindow>(registry)
-      .Field("window", &NoConnectionWindow::window)
+      .Field("window", &NoConnectionWindow::window).Required()
       .Field("bodyText", &NoConnectionWindow::bodyText)
       .Method<&NoConnectionWindow::Close>("Close");
 }

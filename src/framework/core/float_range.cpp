@@ -1,6 +1,7 @@
 #include "framework/core/float_range.h"
 
 #include "platform/app/engine.h"
+#include "platform/random/random.h"
 
 namespace Zorvik {
 

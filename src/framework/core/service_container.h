@@ -12,6 +12,7 @@
 #include "platform/core/life.h"
 #include "platform/core/type_name.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_manager.h"
 
 namespace Zorvik {
 
@@ -98,6 +99,7 @@ class ServiceContainer {
   ServiceContainer();
   void Release();
   void OnSceneUnloaded(const platform::Scene& scene);
+  void OnEngineStopped();
 
   template <class T>
   static T* FindInScene();

@@ -5,6 +5,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/render/camera.h"
+#include "platform/physics/physics_system.h"
 
 namespace Zorvik {
 

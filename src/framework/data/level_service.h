@@ -6,6 +6,7 @@
 
 #include "framework/core/service_attribute.h"
 #include "platform/app/engine.h"
+#include "platform/data/asset_database.h"
 
 namespace Zorvik {
 

@@ -9,13 +9,11 @@
 namespace Zorvik {
 
 void OutlinedLine::Reset() {
-  CheckLines();
   line->SetPositionCount(0);
   outline->SetPositionCount(0);
 }
 
 void OutlinedLine::SetPosition(int index, platform::Vec3 position) {
-  CheckLines();
   const int count = line->PositionCount();
   if (index < 0 || index > count) {
     throw std::out_of_range("OutlinedLine.SetPosition: point " + std::to_string(index) + " of a line with " +
@@ -27,10 +25,6 @@ void OutlinedLine::SetPosition(int index, platform::Vec3 position) {
   }
   line->SetPosition(index, position);
   outline->SetPosition(index, position);
-}
-
-void OutlinedLine::CheckLines() const {
-  if (!line || !outline) throw std::runtime_error("OutlinedLine on \"" + GetGameObject().Path() + "\" needs a line and an outline");
 }
 
 }  // namespace Zorvik

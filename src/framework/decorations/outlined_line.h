@@ -19,9 +19,6 @@ class OutlinedLine : public platform::Component {
   // Moves point `index`, or appends it when `index` is the point count; an index beyond
   // that, or below 0, is an error.
   void SetPosition(int index, platform::Vec3 position);
-
- private:
-  void CheckLines() const;
 };
 
 }  // namespace Zorvik

@@ -14,18 +14,18 @@ namespace Zorvik {
 void RegisterDecorationsTypes(platform::TypeRegistry& registry) {
   using platform::RegisterComponent;
   RegisterComponent<OutlinedLine>(registry)
-      .Field("line", &OutlinedLine::line)
-      .Field("outline", &OutlinedLine::outline)
+      .Field("line", &OutlinedLine::line).Required()
+      .Field("outline", &OutlinedLine::outline).Required()
       .Method<&OutlinedLine::Reset>("Reset");
   RegisterComponent<TextureOffsetMoving>(registry)
-      .Field("material", &TextureOffsetMoving::material)
+      .Field("material", &TextureOffsetMoving::material).Required()
       .Field("velocity", &TextureOffsetMoving::velocity)
       .Field("offset", &TextureOffsetMoving::offset);
   RegisterComponent<ParentOnRuntime>(registry).Field("parent", &ParentOnRuntime::parent);
   RegisterComponent<OnVisibleEventDispatcher>(registry)
       .Field("action", &OnVisibleEventDispatcher::action)
       .Field("activated", &OnVisibleEventDispatcher::activated);
-  RegisterComponent<UICursor>(registry).Field("cursor", &UICursor::cursor);
+  RegisterComponent<UICursor>(registry).Field("cursor", &UICursor::cursor).Required();
 }
 
 }  // namespace Zorvik

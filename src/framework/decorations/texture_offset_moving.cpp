@@ -5,12 +5,9 @@
 #include "platform/app/engine.h"
 #include "platform/render/material.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
-
-void TextureOffsetMoving::Start() {
-  if (!material) throw std::runtime_error("TextureOffsetMoving on \"" + GetGameObject().Path() + "\" needs a material");
-}
 
 void TextureOffsetMoving::Update() {
   offset.x += velocity * platform::Engine::Current().GetClock().DeltaTime();

@@ -19,7 +19,6 @@ class TextureOffsetMoving : public platform::Component {
   platform::Vec2 offset{0, 0};
 
  protected:
-  void Start() override;
   void Update() override;
 };
 

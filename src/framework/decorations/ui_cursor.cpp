@@ -6,12 +6,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/input/pointer_input.h"
 
 namespace Zorvik {
-
-void UICursor::Awake() {
-  if (!cursor) throw std::runtime_error("UICursor on \"" + GetGameObject().Path() + "\" needs a cursor");
-}
 
 namespace {
 

@@ -11,7 +11,6 @@ class UICursor : public platform::Component {
   platform::Transform* cursor = nullptr;
 
  protected:
-  void Awake() override;
   void Update() override;
 };
 

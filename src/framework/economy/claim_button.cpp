@@ -12,6 +12,8 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/widgets.h"
+#include "platform/app/play_log.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik {
 

@@ -8,6 +8,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/data/scene_loader.h"
+#include "platform/random/random.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik {
 
@@ -34,9 +37,7 @@ void CoinsTween::Play(platform::RectTransform* from) {
 
 void CoinsTween::Play(platform::Vec3 startPosition) {
   auto* own = GetGameObject().GetComponent<platform::RectTransform>();
-  if (!coin || !endPoint || !own) {
-    throw std::runtime_error("CoinsTween on \"" + GetGameObject().Path() + "\" needs a coin template, an endPoint and a RectTransform");
-  }
+  if (!own) throw std::runtime_error("CoinsTween on \"" + GetGameObject().Path() + "\" needs a RectTransform");
   platform::Engine& engine = platform::Engine::Current();
   platform::TweenEngine& tweens = engine.Tweens();
   // Coins sit at the centre of the burst's rectangle; their transform offsets place them.

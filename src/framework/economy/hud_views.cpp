@@ -10,7 +10,9 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_queries.h"
 #include "platform/ui/widgets.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik {
 
@@ -26,20 +28,6 @@ platform::Tween Bounce(platform::Transform& transform, float amountPush, float a
   platform::TweenEngine& tweens = platform::Engine::Current().Tweens();
   tweens.KillAll(&transform, true);
   return tweens.PunchScale(transform, {amountPush, amountPush, 0}, animationTime, 10, 1.0f);
-}
-
-platform::GameObject* FindByName(const platform::Scene& scene, const std::string& name) {
-  for (const auto& root : scene.Roots()) {
-    if (root->Name() == name) return root.get();
-    std::vector<platform::GameObject*> stack{root.get()};
-    while (!stack.empty()) {
-      platform::GameObject* o = stack.back();
-      stack.pop_back();
-      if (o->Name() == name) return o;
-      for (const auto& child : o->Children()) stack.push_back(child.get());
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -93,8 +81,8 @@ void DistanceProgressBarView::Start() {
 }
 
 void DistanceProgressBarView::Load() {
-  platform::GameObject* target = FindByName(GetScene(), targetObject);
-  platform::GameObject* followed = FindByName(GetScene(), followObject);
+  platform::GameObject* target = platform::FindByName(GetScene(), targetObject);
+  platform::GameObject* followed = platform::FindByName(GetScene(), followObject);
   if (!target || !followed || !slider) {
     throw std::runtime_error("DistanceProgressBarView on \"" + GetGameObject().Path() +
                              "\" needs its slider and the objects \"" + followObject + "\" and \"" + targetObject + "\"");
@@ -116,7 +104,6 @@ void DistanceProgressBarView::Update() {
 
 void FeverBarView::Start() {
   GetGameObject().SetActive(false);
-  if (!bar || !barImage) throw std::runtime_error("FeverBarView on \"" + GetGameObject().Path() + "\" needs its bar and barImage");
   bar->SetMaxValue(1);
   bar->SetValue(0);
   orignalColor = barImage->color;

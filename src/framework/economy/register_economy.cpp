@@ -74,17 +74,17 @@ void RegisterEconomyTypes(platform::TypeRegistry& registry) {
       .Field("autoLoad", &DistanceProgressBarView::autoLoad)
       .Method<&DistanceProgressBarView::Load>("Load");
   RegisterComponent<FeverBarView>(registry)
-      .Field("bar", &FeverBarView::bar)
-      .Field("barImage", &FeverBarView::barImage)
+      .Field("bar", &FeverBarView::bar).Required()
+      .Field("barImage", &FeverBarView::barImage).Required()
       .Field("specialModeColor", &FeverBarView::specialModeColor)
       .Method<&FeverBarView::SetValue>("SetValue")
       .Method<&FeverBarView::ActiveSpecialMode>("ActiveSpecialMode")
       .Method<&FeverBarView::DeactiveSpecialMode>("DeactiveSpecialMode");
   RegisterComponent<CoinsTween>(registry)
-      .Field("coin", &CoinsTween::coin)
+      .Field("coin", &CoinsTween::coin).Required()
       .Field("amount", &CoinsTween::amount)
       .Field("spawnDelay", &CoinsTween::spawnDelay)
-      .Field("endPoint", &CoinsTween::endPoint)
+      .Field("endPoint", &CoinsTween::endPoint).Required()
       .Field("moveTime", &CoinsTween::moveTime)
       .Field("pauseTime", &CoinsTween::pauseTime)
       .Method<&CoinsTween::PlayHere>("Play");

@@ -4,6 +4,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik {
 

@@ -5,6 +5,7 @@
 #include "platform/app/engine.h"
 #include "platform/data/template.h"
 #include "platform/scene/game_object.h"
+#include "platform/data/scene_loader.h"
 
 namespace Zorvik {
 

@@ -3,6 +3,7 @@
 #include "framework/core/service_container.h"
 #include "framework/data/player_services.h"
 #include "platform/app/engine.h"
+#include "platform/haptics/haptics_library.h"
 
 namespace Zorvik {
 

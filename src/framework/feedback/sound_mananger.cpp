@@ -4,6 +4,8 @@
 
 #include "framework/core/service_container.h"
 #include "framework/data/player_services.h"
+#include "platform/app/debug_log.h"
+#include "platform/app/engine.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
 
@@ -30,7 +32,13 @@ Sound& SoundMananger::Find(const std::string& name) {
 }
 
 void SoundMananger::Play(Sound& s) {
-  if (!s.clip) throw std::logic_error("SoundMananger: sound \"" + s.name + "\" has no clip");
+  // A sound without a clip is a fault of the data (check-assets reports it); the level goes
+  // on without it.
+  if (!s.clip) {
+    platform::Engine::Current().Debug().LogOnce("SoundMananger on \"" + GetGameObject().Path() + "\": sound \"" +
+                                                 s.name + "\" has no clip; it plays nothing");
+    return;
+  }
   s.source->Play();
 }
 

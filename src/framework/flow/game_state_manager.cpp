@@ -5,6 +5,7 @@
 #include "framework/core/service_container.h"
 #include "framework/data/level_service.h"
 #include "platform/app/engine.h"
+#include "platform/app/play_log.h"
 
 namespace Zorvik {
 

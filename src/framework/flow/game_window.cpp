@@ -19,12 +19,6 @@ void GameWindow::Hide() {
 }
 
 void WindowManager::Awake() {
-  // The reference comes from the scene data and is required; without it there is nothing
-  // to follow, and a null manager would crash later.
-  if (!gameStateManager) {
-    throw std::runtime_error("WindowManager on \"" + GetGameObject().Path() +
-                             "\" needs its gameStateManager");
-  }
   gameStateManager->onChangeGameState.AddListener<&WindowManager::OnChangeGameState>(*this);
   windows = GetScene().FindObjectsOfType<GameWindow>(true);
   OnChangeGameState(gameStateManager->GetGameState());

@@ -25,7 +25,7 @@ void RegisterFlowTypes(platform::TypeRegistry& registry) {
       .Field("onHide", &GameWindow::onHide)
       .Method<&GameWindow::Show>("Show")
       .Method<&GameWindow::Hide>("Hide");
-  RegisterComponent<WindowManager>(registry).Field("gameStateManager", &WindowManager::gameStateManager);
+  RegisterComponent<WindowManager>(registry).Field("gameStateManager", &WindowManager::gameStateManager).Required();
   RegisterComponent<SceneLoader>(registry).Method<&SceneLoader::Reload>("Reload");
   RegisterComponent<TimeManager>(registry)
       .Field("timeScale", &TimeManager::timeScale)

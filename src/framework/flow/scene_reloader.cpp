@@ -1,6 +1,7 @@
 #include "framework/flow/scene_reloader.h"
 
 #include "platform/app/engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace Zorvik {
 

@@ -4,6 +4,8 @@
 
 #include "framework/core/service_container.h"
 #include "platform/app/engine.h"
+#include "platform/render/quality_settings.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 

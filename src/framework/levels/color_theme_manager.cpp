@@ -7,6 +7,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/game_object.h"
+#include "platform/random/random.h"
+#include "platform/render/render_settings.h"
 
 namespace Zorvik {
 

@@ -10,6 +10,8 @@
 #include "platform/data/template.h"
 #include "platform/random/random.h"
 #include "platform/scene/scene.h"
+#include "platform/data/scene_loader.h"
+#include "platform/scene/scene_manager.h"
 
 namespace Zorvik {
 

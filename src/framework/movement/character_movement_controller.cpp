@@ -6,6 +6,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 

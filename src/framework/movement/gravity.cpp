@@ -1,6 +1,7 @@
 #include "framework/movement/gravity.h"
 
 #include "platform/app/engine.h"
+#include "platform/physics/physics_system.h"
 
 namespace Zorvik {
 

@@ -5,6 +5,7 @@
 #include "platform/physics/physics_layers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/input/pointer_input.h"
 
 namespace Zorvik {
 

@@ -6,6 +6,7 @@
 #include "framework/movement/movement_controller.h"
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/app/engine.h"
+#include "platform/input/pointer_input.h"
+#include "platform/render/screen.h"
 
 namespace Zorvik {
 namespace {

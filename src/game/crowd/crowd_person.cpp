@@ -13,6 +13,10 @@
 #include "platform/app/engine.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/app/play_log.h"
+#include "platform/random/random.h"
+#include "platform/tts/text_to_speech.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik::Quillop {
 

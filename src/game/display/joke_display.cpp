@@ -12,24 +12,16 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/app/play_log.h"
+#include "platform/random/random.h"
 
 namespace Zorvik::Quillop {
 
-namespace {
-template <class T>
-T& Require(T* reference, const char* name, const platform::Component& owner) {
-  if (!reference) {
-    throw std::runtime_error("JokeDisplay on \"" + owner.GetGameObject().Path() + "\" needs its " + name);
-  }
-  return *reference;
-}
-}  // namespace
-
 void JokeDisplay::Awake() {
-  Require(button1, "button1", *this).OnClick.Subscribe<&JokeDisplay::OnPick>(*this);
-  Require(button2, "button2", *this).OnClick.Subscribe<&JokeDisplay::OnPick>(*this);
-  Require(correctResponse, "correctResponse", *this).GetGameObject().SetActive(false);
-  Require(wrongResponse, "wrongResponse", *this).GetGameObject().SetActive(false);
+  button1->OnClick.Subscribe<&JokeDisplay::OnPick>(*this);
+  button2->OnClick.Subscribe<&JokeDisplay::OnPick>(*this);
+  correctResponse->GetGameObject().SetActive(false);
+  wrongResponse->GetGameObject().SetActive(false);
 }
 
 void JokeDisplay::OnDestroy() {
@@ -37,15 +29,15 @@ void JokeDisplay::OnDestroy() {
   if (button2 && button2->IsAlive()) button2->OnClick.Unsubscribe<&JokeDisplay::OnPick>(*this);
 }
 
-void JokeDisplay::Load(const Joke& joke) { Load(Require(questionSpeechBubble, "questionSpeechBubble", *this), joke); }
+void JokeDisplay::Load(const Joke& joke) { Load(*questionSpeechBubble, joke); }
 
 void JokeDisplay::Load(const Joke& joke, CrowdPerson& person) {
-  Require(questionSpeechBubble, "questionSpeechBubble", *this).GetGameObject().SetActive(false);
-  QuestionSpeechBubble& bubble = Require(hecklerQuestionSpeechBubble, "hecklerQuestionSpeechBubble", *this);
+  questionSpeechBubble->GetGameObject().SetActive(false);
+  QuestionSpeechBubble& bubble = *hecklerQuestionSpeechBubble;
   const platform::Camera* camera = platform::Camera::Main();
   if (!camera) throw std::runtime_error("JokeDisplay needs a camera tagged MainCamera to place the heckler's bubble");
   const platform::Vec3 viewport = camera->WorldToViewportPoint(person.SpeechBubblePosition());
-  const platform::Vec2 canvasSize = Require(mainCanvas, "mainCanvas", *this).size;
+  const platform::Vec2 canvasSize = mainCanvas->size;
   auto* rect = bubble.GetGameObject().GetComponent<platform::RectTransform>();
   if (!rect) throw std::runtime_error("the heckler's bubble has no RectTransform");
   rect->anchoredPosition = {viewport.x * canvasSize.x, viewport.y * canvasSize.y};
@@ -70,15 +62,15 @@ void JokeDisplay::Load(QuestionSpeechBubble& question, const Joke& joke) {
 void JokeDisplay::LayOutButtons(const Joke& joke) {
   // r in {1, 2, 3}: the right answer (index 0) lands on button2 two times in three.
   const int r = platform::Engine::Current().GetRandom().Range(1, 4);
-  Require(button1, "button1", *this).Load(joke, r % 2);
-  Require(button2, "button2", *this).Load(joke, 1 - (r % 2));
+  button1->Load(joke, r % 2);
+  button2->Load(joke, 1 - (r % 2));
 }
 
 void JokeDisplay::OnPick(int index) {
   button1->Block();
   button2->Block();
-  Require(questionSpeechBubble, "questionSpeechBubble", *this).GetGameObject().SetActive(false);
-  Require(hecklerQuestionSpeechBubble, "hecklerQuestionSpeechBubble", *this).GetGameObject().SetActive(false);
+  questionSpeechBubble->GetGameObject().SetActive(false);
+  hecklerQuestionSpeechBubble->GetGameObject().SetActive(false);
   const bool right = index == currentJoke.RightResponse;
   if (platform::PlayLog& log = platform::Engine::Current().Log(); log.Enabled()) {
     log.Write("pick", {{"response", index}, {"right", right}});

@@ -4,7 +4,10 @@
 
 #include "game/jokes/joke_file.h"
 #include "platform/app/engine.h"
+#include "platform/core/errors.h"
 #include "platform/store/key_value_store.h"
+#include "platform/random/random.h"
+#include "platform/resources/resources.h"
 
 namespace Zorvik::Quillop {
 

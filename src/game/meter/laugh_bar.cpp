@@ -6,13 +6,11 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/widgets.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik::Quillop {
 
 void LaughBar::OnEnable() {
-  if (!slider || !levelProgressionController) {
-    throw std::runtime_error("LaughBar on \"" + GetGameObject().Path() + "\" needs its slider and levelProgressionController");
-  }
   LevelProgressionController& meter = *levelProgressionController;
   meter.OnChangeValue.Subscribe<&LaughBar::OnChangeValue>(*this);
   slider->SetMaxValue(1);

@@ -11,14 +11,11 @@
 #include "game/show/joke_level_recipe.h"
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/app/play_log.h"
 
 namespace Zorvik::Quillop {
 
 void LevelProgressionController::Awake() {
-  if (!jokeLevelManager || !gameStateManager) {
-    throw std::runtime_error("LevelProgressionController on \"" + GetGameObject().Path() +
-                             "\" needs its jokeLevelManager and gameStateManager");
-  }
   amountOfJokes = jokeLevelManager->CurrentLevel().AmountOfJokes();
   jokeLevelManager->onCorrect.AddListener<&LevelProgressionController::OnCorrect>(*this);
   jokeLevelManager->onWrong.AddListener<&LevelProgressionController::OnWrong>(*this);

@@ -16,9 +16,6 @@ bool SettingsToggle::IsOn() const {
 }
 
 void SettingsToggle::Awake() {
-  if (!onButton || !offButton) {
-    throw std::runtime_error("SettingsToggle on \"" + GetGameObject().Path() + "\" needs its onButton and offButton");
-  }
   Show(IsOn());
 }
 

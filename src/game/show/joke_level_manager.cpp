@@ -18,6 +18,10 @@
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/app/play_log.h"
+#include "platform/random/random.h"
+#include "platform/tts/text_to_speech.h"
+#include "platform/tween/tween_engine.h"
 
 namespace Zorvik::Quillop {
 
@@ -47,10 +51,6 @@ JokeLevelRecipe& JokeLevelManager::CurrentLevel() const {
 }
 
 void JokeLevelManager::Awake() {
-  if (!jokeDisplay || !gameStateManager) {
-    throw std::runtime_error("JokeLevelManager on \"" + GetGameObject().Path() +
-                             "\" needs its jokeDisplay and gameStateManager");
-  }
   jokesService->Load();
   hecklesService->Load();
   gameStateManager->onChangeGameState.AddListener<&JokeLevelManager::OnChangeGameState>(*this);

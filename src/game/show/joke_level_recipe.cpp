@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/app/engine.h"
+#include "platform/random/random.h"
 
 namespace Zorvik::Quillop {
 

@@ -4,6 +4,8 @@
 
 #include "framework/flow/game_state_manager.h"
 #include "platform/app/engine.h"
+#include "platform/time/clock.h"
+#include "platform/app/play_log.h"
 #include "platform/scene/game_object.h"
 
 namespace Zorvik::Quillop {

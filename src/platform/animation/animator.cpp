@@ -5,6 +5,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/clock.h"
 
 namespace platform {
 

@@ -7,4 +7,8 @@ void DebugLog::Log(std::string_view line) {
   if (out_) *out_ << line << std::endl;
 }
 
+void DebugLog::LogOnce(std::string_view line) {
+  if (once_.emplace(line).second) Log(line);
+}
+
 }  // namespace platform

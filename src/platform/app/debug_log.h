@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/bounded_history.h"
@@ -17,11 +18,15 @@ class DebugLog {
   explicit DebugLog(std::ostream* out = nullptr) : out_(out) {}
 
   void Log(std::string_view line);
+  // Logs the line unless it was logged so before in this run: for a fault that would
+  // otherwise repeat every level.
+  void LogOnce(std::string_view line);
   const std::vector<std::string>& Lines() const { return lines_.Records(); }
 
  private:
   std::ostream* out_;
   BoundedHistory<std::string> lines_;
+  std::unordered_set<std::string> once_;
 };
 
 }  // namespace platform

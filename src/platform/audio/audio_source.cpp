@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/app/engine.h"
+#include "platform/audio/audio_output.h"
+#include "platform/time/clock.h"
 
 namespace platform {
 

@@ -23,7 +23,8 @@ FieldInfo ClipFileField() {
                      } catch (const std::exception& e) {
                        context.Fail(e.what());
                      }
-                   }};
+                   },
+                   {}, false};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/field_application.h"
 #include "platform/data/json_file.h"
 #include "platform/data/template.h"
 #include "platform/data/type_registry.h"
@@ -73,14 +74,9 @@ std::shared_ptr<DataAsset> AssetDatabase::Read(const std::string& path) {
   void* object = type->castAsset(*asset);
   if (auto fieldsIt = document->find("fields"); fieldsIt != document->end()) {
     auto scope = context.Key("fields");
-    if (!fieldsIt->is_object()) context.Fail("expected an object of fields");
-    for (const auto& item : fieldsIt->items()) {
-      auto fieldScope = context.Key(item.key());
-      const FieldInfo* field = type->Field(item.key());
-      if (!field) context.Fail("unknown field \"" + item.key() + "\" of " + type->name);
-      field->read(object, item.value(), context);
-    }
+    ApplyFields(*type, object, *fieldsIt, context);
   }
+  CheckRequiredFields(*type, object, context);
   return asset;
 }
 

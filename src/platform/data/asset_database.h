@@ -15,6 +15,18 @@ namespace platform {
 class Resources;
 class TypeRegistry;
 
+// A file refused because a data asset it refers to is broken; names that asset's file too,
+// so that a checker can count the broken asset once however many files refer to it.
+class BrokenAssetError : public DataError {
+ public:
+  BrokenAssetError(std::string assetFile, const std::string& message)
+      : DataError(message), assetFile_(std::move(assetFile)) {}
+  const std::string& AssetFile() const { return assetFile_; }
+
+ private:
+  std::string assetFile_;
+};
+
 // Data assets by path under the asset root ("recipes/show-1" is recipes/show-1.json),
 // loaded once and shared for the whole run. A file holds either a typed asset
 // {"type": "Name", "fields": {...}} or a template {"template": {object}}.
@@ -33,7 +45,9 @@ class AssetDatabase {
     try {
       asset = Load(path);
     } catch (const DataError& e) {
-      referrer.Fail("asset \"" + std::string(path) + "\": " + e.what());
+      const auto* inner = dynamic_cast<const BrokenAssetError*>(&e);
+      throw BrokenAssetError(inner ? inner->AssetFile() : std::string(path) + ".json",
+                             referrer.Where() + "asset \"" + std::string(path) + "\": " + e.what());
     }
     auto typed = std::dynamic_pointer_cast<T>(asset);
     if (!typed) referrer.Fail("asset \"" + std::string(path) + "\" is not a " + TypeName<T>());

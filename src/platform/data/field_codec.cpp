@@ -29,7 +29,7 @@ void ReadPersistentCall(const nlohmann::json& j, const std::type_info* listArgum
   if (!j.is_object()) context.Fail("expected a call {\"target\", \"method\", ...}, got " + detail::Kind(j));
   for (const auto& item : j.items()) {
     const std::string& key = item.key();
-    if (key != "target" && key != "component" && key != "method" && key != "arg") {
+    if (key != "target" && key != "component" && key != "method" && key != "arg" && !key.starts_with("#")) {
       auto scope = context.Key(key);
       context.Fail("unknown key \"" + key + "\" in a call (known: target, component, method, arg)");
     }

@@ -213,6 +213,7 @@ template <class Tuple, std::size_t... I>
 void ReadStruct(const nlohmann::json& j, void* object, const Tuple& fields, LoadContext& context,
                 std::index_sequence<I...>) {
   for (const auto& item : j.items()) {
+    if (item.key().starts_with("#")) continue;
     const bool known = ((std::get<I>(fields).name == item.key()) || ...);
     if (!known) {
       auto scope = context.Key(item.key());

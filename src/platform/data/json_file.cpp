@@ -1,13 +1,75 @@
 #include "platform/data/json_file.h"
 
+#include <vector>
+
 #include "platform/core/errors.h"
 #include "platform/resources/resources.h"
 
 namespace platform {
 
+namespace {
+
+// Arrays and objects nest at most this deep in a data file. The parser itself does not
+// recurse, but copying, comparing and printing a document do, and the loaders walk it.
+constexpr int kMaxJsonDepth = 256;
+
+// Follows the parse to know the JSON path of the value being read, for the error when a
+// file nests too deep.
+class DepthGuard {
+ public:
+  explicit DepthGuard(const std::string& fileName) : fileName_(fileName) {}
+
+  bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        StartValue();
+        if (open_.size() == kMaxJsonDepth) {
+          throw DataError(fileName_ + ": " + Path() + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                          " levels");
+        }
+        open_.push_back({event == Event::array_start, 0, {}});
+        break;
+      case Event::key:
+        open_.back().key = parsed.get<std::string>();
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        open_.pop_back();
+        break;
+      case Event::value:
+        StartValue();
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Open {
+    bool array;
+    std::size_t count;  // values begun so far, in an array
+    std::string key;    // the key being read, in an object
+  };
+
+  void StartValue() {
+    if (!open_.empty() && open_.back().array) ++open_.back().count;
+  }
+  std::string Path() const {
+    std::string path = "$";
+    for (const Open& o : open_) path += o.array ? "[" + std::to_string(o.count - 1) + "]" : "." + o.key;
+    return path;
+  }
+
+  const std::string& fileName_;
+  std::vector<Open> open_;
+};
+
+}  // namespace
+
 nlohmann::json ParseJson(const std::string& text, const std::string& fileName) {
   try {
-    return nlohmann::json::parse(text);
+    return nlohmann::json::parse(text, DepthGuard(fileName));
   } catch (const nlohmann::json::exception& e) {
     // Besides syntax errors the parser throws out_of_range for a number too large for a double
     // ("1e400"). Every message begins with the library's own tag, "[json.exception.parse_error.101] ".

@@ -27,8 +27,8 @@ std::string LoadContext::Path() const {
   return path;
 }
 
-void LoadContext::Fail(std::string_view message) const {
-  throw DataError(file_ + ": " + Path() + ": " + std::string(message));
-}
+std::string LoadContext::Where() const { return file_ + ": " + Path() + ": "; }
+
+void LoadContext::Fail(std::string_view message) const { throw DataError(Where() + std::string(message)); }
 
 }  // namespace platform

@@ -37,6 +37,8 @@ class LoadContext {
   const std::vector<std::string>& Segments() const { return segments_; }
   void RestoreSegments(std::vector<std::string> segments) { segments_ = std::move(segments); }
   [[noreturn]] void Fail(std::string_view message) const;
+  // "<file>: <JSON path>: ", the start of every message Fail gives.
+  std::string Where() const;
 
   class Scope {
    public:

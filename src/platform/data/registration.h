@@ -18,6 +18,21 @@
 namespace platform {
 
 namespace detail {
+template <class M>
+concept EmptyTestable = std::is_pointer_v<M> || requires(const M& m) { m.empty(); } ||
+                        requires(const M& m) { static_cast<bool>(m); };
+
+template <class M>
+bool IsEmpty(const M& m) {
+  if constexpr (std::is_pointer_v<M>) {
+    return m == nullptr;
+  } else if constexpr (requires { m.empty(); }) {
+    return m.empty();
+  } else {
+    return !static_cast<bool>(m);
+  }
+}
+
 template <class>
 struct MethodSignature;
 template <class C, class R>
@@ -40,10 +55,27 @@ class TypeBinder {
   template <class M, class C>
     requires std::derived_from<T, C>
   TypeBinder& Field(std::string name, M C::*member) {
-    info_.fields.push_back(FieldInfo{
-        std::move(name), [member](void* object, const nlohmann::json& value, LoadContext& context) {
-          ReadValue(value, static_cast<C&>(*static_cast<T*>(object)).*member, context);
-        }});
+    FieldInfo field{std::move(name),
+                    [member](void* object, const nlohmann::json& value, LoadContext& context) {
+                      ReadValue(value, static_cast<C&>(*static_cast<T*>(object)).*member, context);
+                    },
+                    {}};
+    if constexpr (detail::EmptyTestable<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>) {
+      field.isEmpty = [member](const void* object) {
+        return detail::IsEmpty(static_cast<const C&>(*static_cast<const T*>(object)).*member);
+      };
+    }
+    info_.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // Marks the field declared last as one the type cannot work without (a reference, or a
+  // list that needs an entry): data that leaves it empty is refused when it is loaded.
+  TypeBinder& Required() {
+    if (info_.fields.empty() || !info_.fields.back().isEmpty) {
+      throw std::logic_error(info_.name + ": only a reference, list or text field can be required");
+    }
+    info_.fields.back().required = true;
     return *this;
   }
 
@@ -90,10 +122,18 @@ class TypeBinder {
     const TypeInfo* base = registry.Find(std::type_index(typeid(Base)));
     if (!base) throw std::logic_error(TypeName<Base>() + " must be registered before " + info_.name);
     for (const FieldInfo& f : base->fields) {
-      info_.fields.push_back(FieldInfo{
-          f.name, [read = f.read](void* object, const nlohmann::json& value, LoadContext& context) {
-            read(static_cast<Base*>(static_cast<T*>(object)), value, context);
-          }});
+      FieldInfo field{f.name,
+                      [read = f.read](void* object, const nlohmann::json& value, LoadContext& context) {
+                        read(static_cast<Base*>(static_cast<T*>(object)), value, context);
+                      },
+                      {},
+                      f.required};
+      if (f.isEmpty) {
+        field.isEmpty = [isEmpty = f.isEmpty](const void* object) {
+          return isEmpty(static_cast<const Base*>(static_cast<const T*>(object)));
+        };
+      }
+      info_.fields.push_back(std::move(field));
     }
     for (const MethodInfo& m : base->methods) {
       MethodInfo copy = m;

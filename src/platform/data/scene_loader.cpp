@@ -1,10 +1,12 @@
 #include "platform/data/scene_loader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/asset_database.h"
+#include "platform/data/field_application.h"
 #include "platform/data/field_codec.h"
 #include "platform/data/json_file.h"
 #include "platform/data/load_context.h"
@@ -27,6 +29,19 @@ struct PendingFields {
   std::vector<std::string> segments;
 };
 
+// A component built from data, and where the data last named it (a clone's entry for a
+// component its template made): required fields are checked there, after every field is set.
+struct PlacedComponent {
+  void* instance;
+  const TypeInfo* type;
+  LoadContext* context;
+  std::vector<std::string> segments;
+};
+
+// Objects nest at most this deep, through children and templates together: building them
+// recurses, and a file must not be able to exhaust the stack.
+constexpr int kMaxObjectDepth = 64;
+
 class Builder {
  public:
   Builder(Scene& scene, const TypeRegistry& registry, AssetDatabase& assets)
@@ -35,12 +50,15 @@ class Builder {
   // Keeps the first object built inactive until Wake(), so that in a live scene no Awake
   // runs before the fields are set.
   void HoldRootAsleep() { holdRoot_ = true; }
+  // The template being cloned, so that a template that includes itself is refused.
+  void EnterTemplate(const std::string& path) { templates_.push_back(path); }
   GameObject* Root() const { return root_; }
   void Wake() {
     if (root_) root_->SetActive(rootActive_);
   }
 
   GameObject& BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& context);
+  // Sets every field read so far, then checks that no component lacks a required one.
   void ApplyFields();
 
  private:
@@ -54,7 +72,10 @@ class Builder {
   const TypeRegistry& registry_;
   AssetDatabase& assets_;
   std::vector<PendingFields> pending_;
+  std::vector<PlacedComponent> placed_;
   std::vector<std::unique_ptr<LoadContext>> templateContexts_;
+  std::vector<std::string> templates_;  // the templates being cloned, outermost first
+  int depth_ = 0;
   bool holdRoot_ = false;
   GameObject* root_ = nullptr;
   bool rootActive_ = true;
@@ -181,6 +202,13 @@ void Builder::AddComponents(const nlohmann::json& list, GameObject& object, Load
       component = &object.AddComponent(type->createComponent());
       instance = type->castComponent(*component);
     }
+    auto placed = std::find_if(placed_.begin(), placed_.end(),
+                               [&](const PlacedComponent& p) { return p.instance == instance; });
+    if (placed == placed_.end()) {
+      placed_.push_back({instance, type, &context, context.Segments()});
+    } else {
+      *placed = {instance, type, &context, context.Segments()};
+    }
     if (auto enabledIt = c.find("enabled"); enabledIt != c.end()) {
       auto enabledScope = context.Key("enabled");
       bool enabled = true;
@@ -200,17 +228,34 @@ GameObject& Builder::BuildClone(const nlohmann::json& j, Transform* parent, Load
   std::string path;
   ReadValue(j.at("template"), path, context);
   auto source = assets_.Load<Template>(path, context);
+  if (const auto first = std::find(templates_.begin(), templates_.end(), path); first != templates_.end()) {
+    std::string cycle;
+    for (auto it = first; it != templates_.end(); ++it) cycle += *it + " -> ";
+    context.Fail("template \"" + path + "\" includes itself: " + cycle + path);
+  }
+  templates_.push_back(path);
   auto templateContext = std::make_unique<LoadContext>(source->File(), registry_, &assets_);
   LoadContext& inner = *templateContext;
   templateContexts_.push_back(std::move(templateContext));
   auto innerScope = inner.Key("template");
   GameObject& root = BuildObject(source->Object(), parent, inner);
   inner.SetTemplateRoot(&root);
+  templates_.pop_back();
   return root;
 }
 
 GameObject& Builder::BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& context) {
   const bool isClone = j.is_object() && j.contains("template");
+  // A clone is one object with its template's root, counted there.
+  if (!isClone && depth_ == kMaxObjectDepth) {
+    context.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  }
+  struct Nesting {
+    int& depth;
+    int step;
+    Nesting(int& d, int s) : depth(d), step(s) { depth += step; }
+    ~Nesting() { depth -= step; }
+  } nesting(depth_, isClone ? 0 : 1);
   CheckKeys(j, context, isClone);
   if (isClone && j.contains("children")) {
     auto scope = context.Key("children");
@@ -245,16 +290,18 @@ void Builder::ApplyFields() {
     LoadContext& context = *p.context;
     const std::vector<std::string> saved = context.Segments();
     context.RestoreSegments(p.segments);
-    for (const auto& item : p.fields->items()) {
-      if (item.key().starts_with("#")) continue;
-      auto scope = context.Key(item.key());
-      const FieldInfo* field = p.type->Field(item.key());
-      if (!field) context.Fail("unknown field \"" + item.key() + "\" of " + p.type->name);
-      field->read(p.object, item.value(), context);
-    }
+    platform::ApplyFields(*p.type, p.object, *p.fields, context);
     context.RestoreSegments(saved);
   }
   pending_.clear();
+  for (const PlacedComponent& p : placed_) {
+    LoadContext& context = *p.context;
+    const std::vector<std::string> saved = context.Segments();
+    context.RestoreSegments(p.segments);
+    CheckRequiredFields(*p.type, p.instance, context);
+    context.RestoreSegments(saved);
+  }
+  placed_.clear();
 }
 
 }  // namespace
@@ -310,6 +357,7 @@ GameObject& SceneLoader::Instantiate(Scene& scene, const Template& source, Trans
   auto scope = context.Key("template");
   Builder builder(scene, registry_, assets_);
   builder.HoldRootAsleep();
+  if (!source.AssetPath().empty()) builder.EnterTemplate(source.AssetPath());
   try {
     GameObject& root = builder.BuildObject(source.Object(), parent, context);
     context.SetTemplateRoot(&root);

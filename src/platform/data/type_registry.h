@@ -25,6 +25,11 @@ struct FieldInfo {
   std::string name;
   // Reads the JSON value into the field of `object` (the registered type, as void*).
   std::function<void(void* object, const nlohmann::json& value, LoadContext& context)> read;
+  // Whether the field of `object` holds nothing (a null reference, an empty list or text);
+  // absent for kinds of field that are never empty.
+  std::function<bool(const void* object)> isEmpty;
+  // A field the type cannot work without: the loader refuses data that leaves it empty.
+  bool required = false;
 };
 
 // A method that a listener list may call, by name. It takes no argument or one.

@@ -4,6 +4,8 @@
 
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/physics/physics_system.h"
+#include "platform/time/clock.h"
 
 namespace platform {
 namespace {

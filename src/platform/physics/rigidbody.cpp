@@ -8,6 +8,7 @@
 #include "platform/app/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
+#include "platform/physics/physics_system.h"
 
 namespace platform {
 namespace {

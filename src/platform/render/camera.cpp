@@ -2,6 +2,9 @@
 
 #include "platform/app/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_queries.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
 
 namespace platform {
 
@@ -10,31 +13,13 @@ Camera* Camera::Main() {
   return scene ? MainOf(*scene) : nullptr;
 }
 
-namespace {
-
-// Depth first in scene order; the tag is looked at before any component, which keeps a
-// per-frame search cheap in a big scene.
-Camera* FindMainCamera(const GameObject& object) {
-  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
-  if (object.CompareTag("MainCamera")) {
-    for (const auto& component : object.Components()) {
-      auto* camera = dynamic_cast<Camera*>(component.get());
-      if (camera && camera->IsActiveAndEnabled()) return camera;
-    }
-  }
-  for (const auto& child : object.Children()) {
-    if (Camera* camera = FindMainCamera(*child)) return camera;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 Camera* Camera::MainOf(const Scene& scene) {
-  for (const auto& root : scene.Roots()) {
-    if (Camera* camera = FindMainCamera(*root)) return camera;
-  }
-  return nullptr;
+  // The tag is looked at before any component, which keeps a per-frame search cheap in a big scene.
+  Camera* camera = nullptr;
+  FindActiveObject(scene, [&camera](const GameObject& object) {
+    return object.CompareTag("MainCamera") && (camera = ActiveComponentOn<Camera>(object)) != nullptr;
+  });
+  return camera;
 }
 
 CameraParams Camera::Params() const {

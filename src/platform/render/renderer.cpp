@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/app/engine.h"
+#include "platform/render/visibility_system.h"
 
 namespace platform {
 

@@ -5,7 +5,14 @@
 
 namespace platform {
 
-Scene::Scene(std::string name, const Clock& clock) : name_(std::move(name)), routines_(clock) {}
+namespace {
+std::uint64_t NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+Scene::Scene(std::string name, const Clock& clock) : name_(std::move(name)), serial_(NextSerial()), routines_(clock) {}
 
 Scene::~Scene() { Unload(); }
 

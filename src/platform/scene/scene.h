@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ class Scene {
   ~Scene();
 
   const std::string& Name() const { return name_; }
+  // Unique to this scene in the run, counted from 1: a scene built where an old one was
+  // freed has the same address but another serial.
+  std::uint64_t Serial() const { return serial_; }
   bool IsLive() const { return live_; }
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -85,6 +89,7 @@ class Scene {
   void Reparent(GameObject& object, GameObject* parent);
 
   std::string name_;
+  std::uint64_t serial_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // null where a component was destroyed
   // Held as the destroy lists are: a component destroyed before its first frame is skipped.

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/app/engine.h"
+#include "platform/render/screen.h"
 
 namespace platform {
 

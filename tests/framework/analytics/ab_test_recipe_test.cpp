@@ -7,6 +7,7 @@
 #include "framework/analytics/ab_test_config.h"
 #include "framework/analytics/register_analytics.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
 
 namespace Zorvik {
 namespace {

@@ -9,6 +9,8 @@
 
 #include "framework/core/service_container.h"
 #include "support/test_engine.h"
+#include "platform/sdk/sdk_layers.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

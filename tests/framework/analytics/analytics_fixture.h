@@ -11,6 +11,12 @@
 #include "platform/app/engine.h"
 #include "platform/scene/scene.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/debug_log.h"
+#include "platform/app/engine_options.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/sdk_layers.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 
@@ -48,7 +54,7 @@ class AnalyticsTest : public ::testing::Test {
  private:
   static platform::EngineOptions Options(const std::filesystem::path& assetRoot,
                                          const std::filesystem::path& dataDir) {
-    platform::EngineOptions options;
+    platform::EngineOptions options = platform::RecordingEngineOptions();
     options.assetRoot = assetRoot;
     options.dataDir = dataDir;
     options.appVersion = "1.4";

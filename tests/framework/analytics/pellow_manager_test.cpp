@@ -11,6 +11,9 @@
 #include "framework/flow/register_flow.h"
 #include "platform/scene/scene.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/sdk_layers.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

@@ -5,6 +5,7 @@
 #include "framework/core/trigger_listener.h"
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace Zorvik {
 
@@ -120,6 +121,26 @@ TEST_F(ServiceContainerTest, CommandsAreOnePerTypePerSection) {
   EXPECT_EQ(command, container.GetCommandBySection<Counting>());
   Reload();
   EXPECT_NE(command, container.GetCommandBySection<Counting>());
+}
+
+// A run is one engine's life: the next engine in the same process (the next test, say) finds
+// none of the last one's services, and a holder that kept one goes on with it, detached.
+TEST(ServiceContainerRun, TheEnginesStopReleasesEveryServiceItHeld) {
+  ServiceContainer& container = ServiceContainer::Instance();
+  std::weak_ptr<AppWide> appWide;
+  std::shared_ptr<Outer> kept;
+  {
+    testing_support::TestEngine engine;
+    appWide = container.GetSingle<AppWide>();
+    appWide.lock()->value = 7;
+    kept = container.GetSingle<Outer>();
+    container.GetCommandBySection<Counting>();
+  }
+  EXPECT_EQ(kept.use_count(), 1) << "the container let go of what it held";
+  kept.reset();
+  EXPECT_TRUE(appWide.expired());
+  testing_support::TestEngine next;
+  EXPECT_EQ(container.GetSingle<AppWide>()->value, 0);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "framework/flow/request_review_manager.h"
 #include "platform/data/registration.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

@@ -6,7 +6,11 @@
 #include "framework/decorations/texture_offset_moving.h"
 #include "platform/app/engine.h"
 #include "platform/render/material.h"
+#include "platform/core/errors.h"
 #include "support/allocation_counter.h"
+#include "platform/data/asset_database.h"
+#include "platform/input/pointer_input.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 namespace {
@@ -31,9 +35,9 @@ TEST_F(DecorationsTest, TheTextureScrollsSidewaysByItsVelocityPerSecond) {
   EXPECT_EQ(road->GetTextureOffset("_MainTex").x, stopped) << "it scrolls in game time";
 }
 
-TEST_F(DecorationsTest, ATextureScrollerWithoutAMaterialIsAnError) {
-  Load(R"({"objects": [{"name": "Road", "components": [{"type": "Zorvik.TextureOffsetMoving"}]}]})");
-  EXPECT_THROW(engine.Frames(1), std::runtime_error);
+TEST_F(DecorationsTest, ATextureScrollerWithoutAMaterialIsBadData) {
+  EXPECT_THROW(Load(R"({"objects": [{"name": "Road", "components": [{"type": "Zorvik.TextureOffsetMoving"}]}]})"),
+               platform::DataError);
 }
 
 TEST_F(DecorationsTest, ReparentingAtCreationKeepsTheWorldPlacement) {

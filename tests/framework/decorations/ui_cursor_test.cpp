@@ -2,7 +2,9 @@
 
 #include "decorations_test_support.h"
 #include "platform/app/engine.h"
+#include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/input/pointer_input.h"
 
 namespace Zorvik {
 namespace {

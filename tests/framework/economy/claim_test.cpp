@@ -11,6 +11,9 @@
 #include "platform/data/register_platform.h"
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 namespace {

@@ -3,6 +3,7 @@
 #include "economy_test_support.h"
 #include "framework/economy/coins_tween.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/data/asset_database.h"
 
 namespace Zorvik {
 namespace {

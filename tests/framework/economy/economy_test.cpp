@@ -18,6 +18,8 @@
 #include "platform/ui/widgets.h"
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/data/register_platform.h"
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

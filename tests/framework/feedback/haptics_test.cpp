@@ -12,6 +12,8 @@
 #include "platform/data/register_platform.h"
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
+#include "platform/haptics/haptics_library.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/feedback/register_feedback.h"
 #include "framework/feedback/sound_actions.h"
 #include "framework/feedback/sound_mananger.h"
+#include "platform/app/debug_log.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_audio.h"
 #include "platform/backends/null/recording_audio_output.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
 #include "support/wav_bytes.h"
+#include "platform/audio/audio_output.h"
+#include "platform/data/asset_database.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {
@@ -226,18 +230,24 @@ TEST(SoundActionsTest, WithoutASoundManangerInTheSceneTheActionsFail) {
   EXPECT_EQ(engine.Store().GetInt(UserConfigService::MuteKey, -1), -1) << "nothing stored";
 }
 
-TEST(SoundManangerDataTest, ASoundWithoutAClipFailsWhenPlayedNamingIt) {
+// Every way of playing a sound without a clip plays nothing, and the debug log says so
+// once; the level goes on.
+TEST(SoundManangerDataTest, ASoundWithoutAClipPlaysNothingAndIsToldOnce) {
   testing_support::TestEngine engine{Register};
   platform::Scene& scene = engine.LoadScene("mute", R"({"name": "mute", "objects": [{"name": "Audio",
     "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [{"name": "silence"}]}}]}]})");
   engine.Frames(1);
   auto& manager = *scene.Find("Audio")->GetComponent<SoundMananger>();
-  try {
-    manager.Play("silence");
-    ADD_FAILURE() << "no error";
-  } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("\"silence\" has no clip"), std::string::npos) << e.what();
-  }
+  const std::size_t linesBefore = engine.Engine().Debug().Lines().size();
+  manager.Play("silence");
+  manager.PlaySound("silence");
+  manager.Play("silence", 1.5f, 0.5f);
+  manager.PlayLoop("silence", 1, 1);
+  engine.Frames(2);
+  EXPECT_FALSE(manager.sounds.at(0).source->IsPlaying());
+  const auto& lines = engine.Engine().Debug().Lines();
+  ASSERT_EQ(lines.size(), linesBefore + 1);
+  EXPECT_EQ(lines.back(), "SoundMananger on \"Audio\": sound \"silence\" has no clip; it plays nothing");
   EXPECT_THROW(engine.LoadScene("authored", R"({"name": "authored", "objects": [{"name": "Audio",
     "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [{"name": "x", "source": null}]}}]}]})"),
                platform::DataError)

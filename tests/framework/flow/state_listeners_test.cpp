@@ -10,6 +10,8 @@
 #include "framework/flow/action_relays.h"
 #include "framework/flow/game_state_manager.h"
 #include "platform/sdk/sdk_layers.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include "flow_test_support.h"
 #include "framework/flow/scene_reloader.h"
+#include "platform/render/quality_settings.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
 
 namespace {
 

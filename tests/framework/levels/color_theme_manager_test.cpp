@@ -9,6 +9,10 @@
 #include "platform/data/registration.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/data/asset_database.h"
+#include "platform/data/type_registry.h"
+#include "platform/random/random.h"
+#include "platform/render/render_settings.h"
 
 namespace Zorvik {
 namespace {

@@ -8,6 +8,9 @@
 #include "framework/levels/level_creator.h"
 #include "levels_test_support.h"
 #include "platform/physics/collider.h"
+#include "platform/data/asset_database.h"
+#include "platform/sdk/sdk_layers.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {
@@ -19,8 +22,12 @@ constexpr const char* kRunner = R"({"objects": [
   {"name": "Creator", "components": [{"type": "Zorvik.LevelCreator", "fields": {"player": "Player"}}]},
   {"name": "Player", "tag": "Player", "position": [0, 0.5, -10], "components": [{"type": "SphereCollider"}]}]})";
 
-// Records what OnLevelCreated delivered.
+// Records what OnLevelCreated delivered while it lives: the event is static and outlives the test.
 struct CreatedLog {
+  CreatedLog() { LevelCreator::OnLevelCreated.Subscribe<&CreatedLog::Take>(*this); }
+  CreatedLog(const CreatedLog&) = delete;
+  CreatedLog& operator=(const CreatedLog&) = delete;
+  ~CreatedLog() { LevelCreator::OnLevelCreated.Unsubscribe<&CreatedLog::Take>(*this); }
   void Take(LevelCreator& creator, ILevel& level) {
     senders.push_back(&creator);
     levels.push_back(&level);
@@ -59,7 +66,6 @@ TEST_F(LevelCreatorTest, BuildsTheLevelPlacesThePlayerReportsTheStartAndGetsRead
       "amountOfRandomEndGrounds": 2, "randomEndGrounds": ["templates/a"], "createMultiplier": true,
       "multiplier": "templates/gate", "lastEndGround": "templates/end")");
   CreatedLog created;
-  LevelCreator::OnLevelCreated.Subscribe<&CreatedLog::Take>(created);
 
   engine.Store().SetInt("LEVEL", 3);
   platform::Scene& scene = engine.LoadScene("runner", kRunner);

@@ -6,6 +6,7 @@
 #include "framework/economy/multiplier.h"
 #include "framework/levels/level_recipe_payload.h"
 #include "levels_test_support.h"
+#include "platform/data/asset_database.h"
 
 namespace Zorvik {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/scene/scene.h"
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
 
 namespace platform {
 inline void PrintTo(const Vec3& v, std::ostream* os) { *os << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }

@@ -5,6 +5,7 @@
 
 #include "framework/levels/scenario_manager.h"
 #include "levels_test_support.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

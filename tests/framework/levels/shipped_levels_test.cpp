@@ -8,6 +8,10 @@
 #include "framework/levels/level_slice.h"
 #include "levels_test_support.h"
 #include "platform/physics/collider.h"
+#include "platform/data/scene_loader.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
+#include "platform/time/clock.h"
 
 namespace Zorvik {
 namespace {

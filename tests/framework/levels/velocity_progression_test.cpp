@@ -6,6 +6,8 @@
 #include "framework/movement/i_motor.h"
 #include "levels_test_support.h"
 #include "platform/data/registration.h"
+#include "platform/data/type_registry.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/app/engine.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/physics_system.h"
 
 namespace Zorvik {
 namespace {

@@ -5,6 +5,7 @@
 #include "framework/movement/physic_forward_movement.h"
 #include "movement_test_support.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/physics_system.h"
 
 namespace Zorvik {
 namespace {

@@ -7,6 +7,8 @@
 #include "movement_test_support.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/input/pointer_input.h"
+#include "platform/render/screen.h"
 
 namespace Zorvik {
 namespace {

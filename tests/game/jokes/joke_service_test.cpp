@@ -8,6 +8,8 @@
 #include "game/jokes/joke_recipe.h"
 #include "platform/core/errors.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik::Quillop {
 namespace {
@@ -88,6 +90,39 @@ TEST_F(JokeServiceTest, ALineWithTooFewColumnsStopsTheLoadAndNamesFileAndLine) {
     FAIL();
   } catch (const platform::DataError& e) {
     EXPECT_STREQ(e.what(), "Resources/Jokes/heckler.txt: line 2: needs 6 tab-separated columns, has 5");
+  }
+}
+
+// Unicode white space around an answer goes too (a no-break space, an ideographic space,
+// a line separator); inside an answer and around the ask it stays.
+TEST_F(JokeServiceTest, AnswersLoseUnicodeWhiteSpaceAtBothEnds) {
+  Punchlines("h\n\u00A0Ask\u3000\t\u00A0Yes\u00A0sir\u3000\t\u2028\u2003No\u205F\r");
+  JokesService jokes;
+  jokes.Load();
+  EXPECT_EQ(jokes.Next(), Joke("\u00A0Ask\u3000", 0, {"Yes\u00A0sir", "No"}));
+}
+
+// Table: a file the catalogue cannot deal from -> the error, naming the file and the line.
+TEST_F(JokeServiceTest, TextThatIsNotUtf8OrHoldsNoRecordIsBadData) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"h\nA\tR\tW\nA\xff\tR\tW", "line 3: not valid UTF-8 (at byte 2 of the line)"},
+      {"h\xc3\nA\tR\tW", "line 1: not valid UTF-8 (at byte 2 of the line)"},
+      {"h\nA\tR\t\xc0\xafW", "line 2: not valid UTF-8 (at byte 5 of the line)"},       // overlong '/'
+      {"h\nA\tR\t\xed\xa0\x80", "line 2: not valid UTF-8 (at byte 5 of the line)"},   // a surrogate
+      {"h\nA\tR\tW\xf4\x90\x80\x80", "line 2: not valid UTF-8 (at byte 6 of the line)"},  // above U+10FFFF
+      {"h\nA\tR\tW\xe2\x82", "line 2: not valid UTF-8 (at byte 6 of the line)"},     // cut short
+      {"header only", "holds no record after its header line"},
+  };
+  for (const auto& [text, expected] : cases) {
+    Punchlines(text);
+    JokesService jokes;
+    try {
+      jokes.Load();
+      ADD_FAILURE() << "loaded " << expected;
+    } catch (const platform::DataError& e) {
+      EXPECT_EQ(std::string(e.what()), "Resources/Jokes/punchline.txt: " + expected);
+    }
+    EXPECT_EQ(jokes.Count(), 0u) << expected;
   }
 }
 

@@ -5,6 +5,9 @@
 #include "app/register_types.h"
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
+#include "platform/core/errors.h"
 
 namespace Zorvik::Quillop {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/widgets.h"
 #include "show_fixture.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/widgets.h"
 #include "show_fixture.h"
+#include "platform/store/key_value_store.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include "app/controls/shortcuts.h"
 #include "game/display/joke_display.h"
 #include "show_fixture.h"
+#include "support/test_engine.h"
+#include "platform/audio/audio_output.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 
@@ -43,6 +46,19 @@ TEST(Shortcuts, EnterStartsAndTheNumberKeysPressTheAnswerButtons) {
   EXPECT_EQ(engine.GetClock().TimeScale(), 0.0f);
   EXPECT_TRUE(ApplyShortcut(engine, controls, Shortcut::ANSWER_1)) << "no answer while paused";
   EXPECT_FALSE(ApplyShortcut(engine, controls, Shortcut::QUIT));
+}
+
+// The view is looked up once a scene: again after a reload, also for a scene without a game
+// (which has no game-state manager to tell the two apart by).
+TEST(SceneControlsLook, LooksOnceAScene) {
+  testing_support::TestEngine engine;
+  platform::Scene* scene = &engine.LoadScene("plain", R"({"name": "plain", "objects": [{"name": "A"}]})");
+  SceneControls controls;
+  EXPECT_TRUE(controls.Look(*scene));
+  EXPECT_FALSE(controls.Look(*scene));
+  scene = &engine.Engine().Scenes().Load("plain");
+  EXPECT_TRUE(controls.Look(*scene)) << "a reloaded scene is a new one";
+  EXPECT_FALSE(controls.Look(*scene));
 }
 
 TEST(Shortcuts, KeysMapToShortcutsAndOthersToNone) {

@@ -7,6 +7,7 @@
 #include "framework/core/service_container.h"
 #include "framework/flow/game_state_manager.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace show_testing {
 

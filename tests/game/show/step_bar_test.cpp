@@ -6,6 +6,8 @@
 #include "game/progress/environment_step_bar.h"
 #include "platform/ui/widgets.h"
 #include "show_fixture.h"
+#include "platform/data/asset_database.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik::Quillop {
 namespace {

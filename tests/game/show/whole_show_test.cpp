@@ -14,6 +14,8 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/widgets.h"
 #include "show_fixture.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
 
 namespace Zorvik::Quillop {
 namespace {

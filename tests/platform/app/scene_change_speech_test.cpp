@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/tts/text_to_speech.h"
 
 namespace {
 

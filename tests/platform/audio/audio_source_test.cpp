@@ -9,6 +9,8 @@
 #include "platform/data/register_platform.h"
 #include "support/test_engine.h"
 #include "support/wav_bytes.h"
+#include "platform/audio/audio_output.h"
+#include "platform/data/asset_database.h"
 
 namespace platform {
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/core/errors.h"
 #include "platform/data/registration.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "platform/data/template.h"
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/bullet_backend.h"
+#include "platform/backends/bullet/bullet_backend.h"
 
 namespace platform::test {
 

@@ -4,6 +4,7 @@
 #include "platform/app/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "scene_physics_support.h"
+#include "platform/physics/physics_system.h"
 
 namespace platform::test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_test_scene.h"
+#include "platform/data/asset_database.h"
 
 namespace platform {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

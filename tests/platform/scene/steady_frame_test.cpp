@@ -3,6 +3,7 @@
 #include "platform/data/registration.h"
 #include "support/allocation_counter.h"
 #include "support/test_engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "platform/app/engine.h"
 #include "platform/core/errors.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RemoteConfigFile, AMalformedFileInTheDataFolderStopsTheEngineAtStart) {
   TempDir assets, data;
   data.Write("remote-config.json", "{");
-  EngineOptions options;
+  EngineOptions options = RecordingEngineOptions();
   options.assetRoot = assets.Path();
   options.dataDir = data.Path();
   EXPECT_THROW(Engine{options}, DataError);
@@ -79,7 +82,7 @@ TEST_P(RemoteConfigReadiness, AnswersOnlyOnceInitialisedAndArrived) {
   if (c.file) elsewhere.Write("config.json", *c.file);
   // A file in the data folder that a given path overrides.
   data.Write("remote-config.json", R"({"values": {"speed": "9"}})");
-  EngineOptions options;
+  EngineOptions options = RecordingEngineOptions();
   options.assetRoot = assets.Path();
   options.dataDir = data.Path();
   options.remoteConfigFile = elsewhere.Path() / "config.json";

@@ -8,6 +8,8 @@
 
 #include "platform/app/engine.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ std::vector<std::string> Dumped(const std::vector<nlohmann::ordered_json>& recor
 class SdkRecordsTest : public ::testing::Test {
  protected:
   static EngineOptions Options(const std::filesystem::path& root, const std::filesystem::path& dataDir) {
-    EngineOptions options;
+    EngineOptions options = RecordingEngineOptions();
     options.assetRoot = root;
     options.dataDir = dataDir;
     return options;

@@ -8,6 +8,9 @@
 
 #include "platform/app/engine.h"
 #include "support/temp_dir.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/sdk/sdk_layers.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ using namespace platform;
 class SocialSdkTest : public ::testing::Test {
  protected:
   static EngineOptions Options(const std::filesystem::path& root) {
-    EngineOptions options;
+    EngineOptions options = RecordingEngineOptions();
     options.assetRoot = root;
     return options;
   }

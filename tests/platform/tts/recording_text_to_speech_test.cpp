@@ -11,6 +11,11 @@
 #include "platform/tts/standard_voices.h"
 #include "support/test_engine.h"
 #include "tts_test_support.h"
+#include "platform/backends/null/recording_engine_options.h"
+#include "platform/app/engine_options.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
+#include "platform/tts/text_to_speech.h"
 
 namespace {
 
@@ -150,7 +155,7 @@ TEST(EngineSpeech, RecordsByDefaultAndIsPumpedBeforeTheScenesUpdate) {
 
 TEST(EngineSpeech, MakesItsBackendWithItsClockAndRefusesNone) {
   const platform::Clock* given = nullptr;
-  platform::EngineOptions options;
+  platform::EngineOptions options = platform::RecordingEngineOptions();
   options.assetRoot = ".";
   options.makeSpeech = [&](const platform::Clock& clock) {
     given = &clock;
@@ -160,7 +165,7 @@ TEST(EngineSpeech, MakesItsBackendWithItsClockAndRefusesNone) {
     platform::Engine engine(std::move(options));
     EXPECT_EQ(given, &engine.GetClock());
   }
-  platform::EngineOptions none;
+  platform::EngineOptions none = platform::RecordingEngineOptions();
   none.assetRoot = ".";
   none.makeSpeech = nullptr;
   EXPECT_THROW(platform::Engine{std::move(none)}, std::invalid_argument);

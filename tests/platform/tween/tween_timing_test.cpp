@@ -5,6 +5,8 @@
 #include "platform/scene/scene.h"
 #include "support/test_engine.h"
 #include "tween_fixture.h"
+#include "platform/time/clock.h"
+#include "platform/tween/tween_engine.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/ui/widgets.h"
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/render/screen.h"
 
 namespace {
 

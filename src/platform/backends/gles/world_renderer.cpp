@@ -12,7 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer_bounds.h"
-#include "platform/render/scene_walk.h"
+#include "platform/scene/scene_queries.h"
 
 namespace platform {
 namespace {

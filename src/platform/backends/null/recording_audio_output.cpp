@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/recording_backend.h"
 
 namespace platform {
 

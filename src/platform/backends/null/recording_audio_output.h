@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
 #include "platform/core/bounded_history.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 
@@ -35,5 +37,8 @@ class RecordingAudioOutput final : public AudioOutput {
   BoundedHistory<Record> records_;
   VoiceId next_ = kNoVoice;
 };
+
+// A RecordingAudioOutput, for EngineOptions::makeAudio.
+std::unique_ptr<AudioOutput> CreateRecordingAudioOutput();
 
 }  // namespace platform

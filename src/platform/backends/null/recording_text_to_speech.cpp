@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/tts/recording_backend.h"
 #include "platform/tts/speech_parameters.h"
 #include "platform/tts/standard_voices.h"
 

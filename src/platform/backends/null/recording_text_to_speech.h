@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/tts/text_to_speech.h"
 #include "platform/core/bounded_history.h"
 #include "platform/tts/utterance_queue.h"
+#include "platform/app/engine_options.h"
 
 namespace platform {
 
@@ -59,5 +61,9 @@ class RecordingTextToSpeech final : public TextToSpeech {
   BoundedHistory<SpokenLine> lines_;
   UtteranceQueue playback_;
 };
+
+// A RecordingTextToSpeech that times each line on `clock`'s real time, for
+// EngineOptions::makeSpeech.
+std::unique_ptr<TextToSpeech> CreateRecordingTextToSpeech(const Clock& clock);
 
 }  // namespace platform

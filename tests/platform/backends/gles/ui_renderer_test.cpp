@@ -4,10 +4,13 @@
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/core/errors.h"
 #include "platform/data/register_platform.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
 #include "support/allocation_counter.h"
 #include "support/test_engine.h"
+#include "platform/data/asset_database.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "gl_test_target.h"
 #include "platform/app/engine.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/screen.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_test_scene.h"

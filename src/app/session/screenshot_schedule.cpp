@@ -1,4 +1,4 @@
-#include "app/window/screenshot_schedule.h"
+#include "app/session/screenshot_schedule.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "app/window/frame_pacer.h"
+#include "app/session/frame_pacer.h"
 
 #include <thread>
 
