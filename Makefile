@@ -16,13 +16,21 @@ FUZZ_MAX_LEN ?= 262144
 # Leaks and undefined behaviour fail a test rather than scroll past.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: play test build deps bench asan-build sanitize fuzz soak clean
+# The web build: emscripten, with its libraries built once per version (scripts/build-web-deps).
+WEB_BUILD ?= build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
+SERVE_FLAGS ?=
+
+.PHONY: play test build deps bench asan-build sanitize fuzz soak clean web web-deps serve web-test
 
 play: build
 	$(BUILD)/quillop play --headless --bot random --log -
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if [ "$${QUILLOP_WEB:-1}" = 0 ]; then echo "== the browser tests are skipped: QUILLOP_WEB=0"; \
+	elif scripts/install-deps --check web; then $(MAKE) --no-print-directory web-test; \
+	else echo "== the browser tests are skipped: the web toolchain is missing (scripts/install-deps web)"; fi
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -61,5 +69,25 @@ soak: build
 	  --memory-samples docs/soak.csv
 	python3 docs/plot_soak.py docs/soak.csv docs/soak.png
 
+web-deps:
+	@scripts/install-deps web
+
+# build-web/: the page, quillop.js, quillop.wasm, quillop.data (the assets and fonts), the
+# manifest, the icons and the service worker.
+web: web-deps
+	prefix=$$(scripts/build-web-deps $(JOBS)) && \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOP_WEB_PREFIX="$$prefix" >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	scripts/assemble-web $(WEB_BUILD)
+
+# On this machine only; `make serve SERVE_FLAGS=--lan` for a phone on the same network.
+serve: web
+	scripts/serve-web $(SERVE_FLAGS) $(WEB_BUILD)
+
+# The page in headless Chromium, as a phone.
+web-test: web build
+	cd web/tests && npm ci --prefer-offline --no-audit --no-fund --silent
+	node web/tests/run.mjs $(WEB_BUILD) $(BUILD)/quillop
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

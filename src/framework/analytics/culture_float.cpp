@@ -1,10 +1,11 @@
 #include "framework/analytics/culture_float.h"
 
 #include <cctype>
-#include <charconv>
 #include <limits>
 #include <locale>
 #include <string>
+
+#include "platform/core/float_chars.h"
 
 namespace Zorvik {
 
@@ -90,11 +91,11 @@ bool TryParseFloat(std::string_view text, const NumberFormat& format, float& val
   if (i != body.size()) return false;
 
   float parsed = 0;
-  const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+  const auto [ptr, error] = platform::ReadFloat(plain.data(), plain.data() + plain.size(), parsed);
   if (error == std::errc::result_out_of_range) {
     // Out of range is either too large or too small: a double still tells them apart.
     double wide = 0;
-    const auto [ptr2, error2] = std::from_chars(plain.data(), plain.data() + plain.size(), wide);
+    const auto [ptr2, error2] = platform::ReadFloat(plain.data(), plain.data() + plain.size(), wide);
     const bool tooLarge = error2 == std::errc::result_out_of_range ? plain.find("e-") == std::string::npos
                                                                   : wide > 1.0;
     parsed = tooLarge ? std::numeric_limits<float>::infinity() : 0.0f;

@@ -78,11 +78,12 @@ Engine::Parts::Parts(EngineOptions& options)
                      ? nullptr
                      : std::make_unique<std::ofstream>(options.dataDir / "debug.log", std::ios::app)),
       debug_(debugFile_.get()),
-      sdks_(options.dataDir, options.remoteConfigFile),
+      sdks_(options.dataDir, options.remoteConfigFile, options.makeRecordLog),
       appVersion_(std::move(options.appVersion)),
       speech_(options.makeSpeech ? options.makeSpeech(clock_) : nullptr),
       audio_(options.makeAudio ? options.makeAudio() : nullptr),
-      haptics_(options.dataDir),
+      haptics_(options.makeRecordLog ? HapticsLibrary(options.makeRecordLog("haptics.jsonl"))
+                                     : HapticsLibrary(options.dataDir)),
       scenes_(loader_, clock_) {
   if (!speech_) throw std::invalid_argument("the engine needs a speech backend (makeSpeech)");
   if (!audio_) throw std::invalid_argument("the engine needs an audio output (makeAudio)");

@@ -13,6 +13,7 @@ class AudioOutput;
 class Clock;
 class KeyValueStore;
 class PhysicsWorld;
+class SdkRecordLog;
 class TextToSpeech;
 
 // What an engine is made with; the app picks the backends.
@@ -27,6 +28,9 @@ struct EngineOptions {
   std::function<std::unique_ptr<KeyValueStore>()> makeStore;
   // Where the outside SDKs write what they were sent; empty keeps it in memory only.
   std::filesystem::path dataDir;
+  // Makes the outside SDKs' and the haptics' record logs, by the name of their file under
+  // <dataDir>/analytics/ (a RecordLogMaker); empty writes those files.
+  std::function<SdkRecordLog(const std::string& fileName)> makeRecordLog;
   // The remote configuration; empty reads <dataDir>/remote-config.json.
   std::filesystem::path remoteConfigFile;
   // The installed build's version, as the app reports it.

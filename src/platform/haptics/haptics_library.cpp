@@ -13,7 +13,10 @@ void HapticsLibrary::SetHapticsActive(bool active) {
 }
 
 void HapticsLibrary::Play(HapticPattern pattern) {
-  if (active_) ++felt_;
+  if (active_) {
+    ++felt_;
+    if (device_) device_(pattern);
+  }
   log_.Write({{"call", "Play"}, {"pattern", std::string(EnumName(pattern))}, {"felt", active_}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/haptics/haptic_pattern.h"
 #include "platform/sdk/sdk_record_log.h"
@@ -17,6 +18,11 @@ class HapticsLibrary {
   HapticsLibrary() = default;
   // With a data folder the records are also written to <dataDir>/analytics/haptics.jsonl.
   explicit HapticsLibrary(const std::filesystem::path& dataDir);
+  // With the records going to `log`.
+  explicit HapticsLibrary(SdkRecordLog log) : log_(std::move(log)) {}
+
+  // The device that plays each pattern felt (none by default: a desktop has no motor).
+  void SetDevice(std::function<void(HapticPattern)> device) { device_ = std::move(device); }
 
   void SetHapticsActive(bool active);
   bool HapticsActive() const { return active_; }
@@ -28,6 +34,7 @@ class HapticsLibrary {
 
  private:
   SdkRecordLog log_;
+  std::function<void(HapticPattern)> device_;
   bool active_ = true;
   int felt_ = 0;
 };

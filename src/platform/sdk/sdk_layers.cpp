@@ -4,7 +4,8 @@ namespace platform {
 
 namespace {
 
-SdkRecordLog RecordLog(const std::filesystem::path& dataDir, const char* fileName) {
+SdkRecordLog RecordLog(const std::filesystem::path& dataDir, const RecordLogMaker& makeLog, const char* fileName) {
+  if (makeLog) return makeLog(fileName);
   if (dataDir.empty()) return SdkRecordLog();
   return SdkRecordLog(dataDir / "analytics" / fileName);
 }
@@ -17,9 +18,10 @@ RemoteConfig ReadRemoteConfig(const std::filesystem::path& dataDir, const std::f
 
 }  // namespace
 
-SdkLayers::SdkLayers(const std::filesystem::path& dataDir, const std::filesystem::path& remoteConfigFile)
-    : gameAnalytics_(RecordLog(dataDir, "game-analytics.jsonl"), ReadRemoteConfig(dataDir, remoteConfigFile)),
-      social_(RecordLog(dataDir, "social.jsonl")),
-      publisher_(RecordLog(dataDir, "publisher.jsonl")) {}
+SdkLayers::SdkLayers(const std::filesystem::path& dataDir, const std::filesystem::path& remoteConfigFile,
+                     const RecordLogMaker& makeLog)
+    : gameAnalytics_(RecordLog(dataDir, makeLog, "game-analytics.jsonl"), ReadRemoteConfig(dataDir, remoteConfigFile)),
+      social_(RecordLog(dataDir, makeLog, "social.jsonl")),
+      publisher_(RecordLog(dataDir, makeLog, "publisher.jsonl")) {}
 
 }  // namespace platform

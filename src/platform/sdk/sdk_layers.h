@@ -4,6 +4,7 @@
 
 #include "platform/sdk/game_analytics_sdk.h"
 #include "platform/sdk/publisher_sdk.h"
+#include "platform/sdk/sdk_record_log.h"
 #include "platform/sdk/social_sdk.h"
 
 namespace platform {
@@ -12,9 +13,11 @@ namespace platform {
 // its records to <data-dir>/analytics/<sdk>.jsonl; without one they are kept in memory only.
 // The remote configuration comes from `remoteConfigFile`, or else from
 // <data-dir>/remote-config.json; with neither the configuration never becomes ready.
+// `makeLog`, when given, makes the record logs in place of those files.
 class SdkLayers {
  public:
-  SdkLayers(const std::filesystem::path& dataDir, const std::filesystem::path& remoteConfigFile);
+  SdkLayers(const std::filesystem::path& dataDir, const std::filesystem::path& remoteConfigFile,
+            const RecordLogMaker& makeLog = {});
 
   GameAnalyticsSdk& GameAnalytics() { return gameAnalytics_; }
   SocialSdk& Social() { return social_; }

@@ -1,12 +1,12 @@
 #include "platform/sdk/sdk_record_log.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "platform/core/float_chars.h"
 
 namespace platform {
 
@@ -53,7 +53,10 @@ void SdkRecordLog::Rotate() {
   Open();
 }
 
+SdkRecordLog::SdkRecordLog(std::function<void(const std::string& line)> sink) : sink_(std::move(sink)) {}
+
 void SdkRecordLog::Write(nlohmann::ordered_json record) {
+  if (sink_) sink_(record.dump());
   if (out_) {
     const std::string line = record.dump();
     // A file holds at least one record, however large.
@@ -69,11 +72,7 @@ void SdkRecordLog::Write(nlohmann::ordered_json record) {
 nlohmann::ordered_json JsonFloat(float value) {
   // JSON has no text for these; null says plainly that the number was not one.
   if (!std::isfinite(value)) return nullptr;
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-  double shortest = 0;
-  std::from_chars(text.data(), written.ptr, shortest);
-  return shortest;
+  return ShortestDecimal(value);
 }
 
 }  // namespace platform

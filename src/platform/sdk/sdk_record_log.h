@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,8 @@ class SdkRecordLog {
   // Also written to `file`, whose folders are created. Runs append to the file, which is
   // rotated by size (RecordFileLimits).
   explicit SdkRecordLog(std::filesystem::path file, RecordFileLimits limits = {});
+  // Also handed to `sink`, each record as one line of JSON: for a place with no files.
+  explicit SdkRecordLog(std::function<void(const std::string& line)> sink);
 
   // An exception naming the file when the line cannot be written or the files rotated.
   void Write(nlohmann::ordered_json record);
@@ -50,11 +54,16 @@ class SdkRecordLog {
   RecordFileLimits limits_;
   std::uintmax_t size_ = 0;
   std::unique_ptr<std::ofstream> out_;
+  std::function<void(const std::string& line)> sink_;
   BoundedHistory<nlohmann::ordered_json> records_;
 };
 
 // A 32-bit float as the JSON number that prints as the float's shortest text (12.9f as 12.9
 // rather than 12.899999618530273), still a float in the JSON (1.0f prints as 1.0).
+// Makes the record log kept under the name of its file in <data-dir>/analytics/
+// ("haptics.jsonl"), for hosts that keep the records somewhere else.
+using RecordLogMaker = std::function<SdkRecordLog(const std::string& fileName)>;
+
 nlohmann::ordered_json JsonFloat(float value);
 
 }  // namespace platform
