@@ -58,10 +58,9 @@ sanitize: asan-build
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)'
 	cd $(ASAN_BUILD) && $(subst detect_leaks=1,detect_leaks=0,$(SANITIZER_ENV)) ctest --output-on-failure -j $(JOBS) -R '$(WINDOW_TESTS)'
 
-FUZZERS := fuzz_joke_file fuzz_scene_asset fuzz_remote_config fuzz_prefs_set fuzz_png_picture fuzz_command_line \
-           fuzz_asset_folder
-# Every format the fuzzers read allows large inputs (a whole scene, a folder of files).
-FUZZ_MAX_LEN ?= 262144
+# Each fuzzer for FUZZ_SECONDS, as many at once as there are cores (scripts/run-fuzzers).
+fuzz: asan-build
+	@$(SANITIZER_ENV) scripts/run-fuzzers $(ASAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_MAX_LEN) $(JOBS) $(FUZZERS)
 
 # Ten thousand levels headless, the resident memory every 500 levels in docs/soak.csv.
 soak: build
