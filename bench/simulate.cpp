@@ -27,14 +27,14 @@ Played PlayInChild(int levels, std::uint64_t seed) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
-    quillop::app::PlayerSpec spec;
-    spec.seed = seed;
-    spec.levels = levels;
-    spec.bot = "random";
-    spec.scene = "stage";
-    spec.assetRoot = QUILLOP_SOURCE_ASSETS;
+    quillop::app::PlayerPlan plan;
+    plan.seed = seed;
+    plan.levels = levels;
+    plan.bot = "random";
+    plan.scene = "stage";
+    plan.assetRoot = QUILLOP_SOURCE_ASSETS;
     const quillop::app::Tunables none;
-    const int game = quillop::app::PlayPlayer(spec, none).gameMilliseconds;
+    const int game = quillop::app::PlayPlayer(plan, none).gameMilliseconds;
     [[maybe_unused]] const ssize_t written = ::write(fds[1], &game, sizeof game);
     ::_exit(0);
   }

@@ -130,19 +130,19 @@ class Observer {
 
 }  // namespace
 
-PlayerRecord PlayPlayer(const PlayerSpec& spec, const Tunables& tunables) {
+PlayerRecord PlayPlayer(const PlayerPlan& plan, const Tunables& tunables) {
   PlayerRecord record;
-  record.variant = spec.variant;
-  record.index = spec.index;
-  record.seed = spec.seed;
-  record.levels.reserve(static_cast<std::size_t>(spec.levels));
+  record.variant = plan.variant;
+  record.index = plan.index;
+  record.seed = plan.seed;
+  record.levels.reserve(static_cast<std::size_t>(plan.levels));
 
   platform::EngineOptions options = platform::RecordingEngineOptions();
-  options.assetRoot = spec.assetRoot;
-  options.seed = spec.seed;
+  options.assetRoot = plan.assetRoot;
+  options.seed = plan.seed;
   options.makePhysics = platform::CreateBulletPhysicsWorld;
   options.makeStore = [] { return std::make_unique<platform::MemoryStore>(); };
-  options.remoteConfigFile = spec.remoteConfig;
+  options.remoteConfigFile = plan.remoteConfig;
   options.appVersion = QUILLOP_VERSION;
   platform::Engine engine(std::move(options));
   RegisterAllTypes(engine.Registry());
@@ -150,7 +150,7 @@ PlayerRecord PlayPlayer(const PlayerSpec& spec, const Tunables& tunables) {
   engine.Log().Observe([&observer](std::string_view event, int level, double t, const nlohmann::json& fields) {
     observer.See(event, level, t, fields);
   });
-  PlayHeadlessLevels(engine, spec.scene, spec.bot, spec.levels, spec.seed);
+  PlayHeadlessLevels(engine, plan.scene, plan.bot, plan.levels, plan.seed);
   observer.Finish();
   record.gameMilliseconds = Milliseconds(engine.GetClock().RealtimeSinceStartup());
   return record;

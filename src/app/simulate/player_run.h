@@ -10,7 +10,7 @@ namespace quillop::app {
 
 class Tunables;
 
-struct PlayerSpec {
+struct PlayerPlan {
   int variant = 0;
   int index = 0;
   std::uint64_t seed = 0;
@@ -24,6 +24,6 @@ struct PlayerSpec {
 // Plays one simulated player in this process: a fresh engine on an in-memory store, the
 // bot through the real scene and buttons, and what the play log told, level by level.
 // Needs a process of its own (the game's services live as long as the process).
-PlayerRecord PlayPlayer(const PlayerSpec& spec, const Tunables& tunables);
+PlayerRecord PlayPlayer(const PlayerPlan& plan, const Tunables& tunables);
 
 }  // namespace quillop::app

@@ -124,12 +124,12 @@ int SimulateCommand::Simulate(const char* argv0) const {
   const std::filesystem::path assetRoot = FindAssetRoot(assets_, argv0);
   PrepareOutputDir(out_);
 
-  std::vector<PlayerSpec> specs;
+  std::vector<PlayerPlan> plans;
   const Shard shard = settings.shard.value_or(Shard{});
   for (int i = 0; i < players_; ++i) {
     if (!shard.Holds(i)) continue;
     for (std::size_t v = 0; v < settings.variants.size(); ++v) {
-      specs.push_back({static_cast<int>(v), i, PlayerSeed(seed_, i), levels_, settings.bot, scene_, assetRoot,
+      plans.push_back({static_cast<int>(v), i, PlayerSeed(seed_, i), levels_, settings.bot, scene_, assetRoot,
                        settings.variants[v].remoteConfig});
     }
   }
@@ -137,8 +137,8 @@ int SimulateCommand::Simulate(const char* argv0) const {
   const auto start = std::chrono::steady_clock::now();
   PoolOutcome outcome;
   {
-    RunProgress progress(std::cerr, ::isatty(STDERR_FILENO) != 0, static_cast<int>(specs.size()), levels_);
-    outcome = WorkerPool(workers).Run(specs, tunables, keepGoing_, [&](int done) { progress.Show(done); });
+    RunProgress progress(std::cerr, ::isatty(STDERR_FILENO) != 0, static_cast<int>(plans.size()), levels_);
+    outcome = WorkerPool(workers).Run(plans, tunables, keepGoing_, [&](int done) { progress.Show(done); });
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -156,7 +156,7 @@ int SimulateCommand::Simulate(const char* argv0) const {
   data.Finish();
   WriteReport(data, out_);
   ReportFailures(data.failures);
-  std::cout << "quillop simulate: " << data.players.size() << " of " << specs.size() << " players, " << levelsPlayed
+  std::cout << "quillop simulate: " << data.players.size() << " of " << plans.size() << " players, " << levelsPlayed
             << " levels in " << static_cast<long long>(seconds * 1000) / 1000.0 << " s ("
             << static_cast<long long>(seconds > 0 ? levelsPlayed / seconds : 0) << " levels/s, "
             << static_cast<long long>(seconds > 0 ? gameSeconds / seconds : 0) << "x real time, " << workers

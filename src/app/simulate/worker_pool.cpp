@@ -63,13 +63,13 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-[[noreturn]] void RunPlayer(int fd, const PlayerSpec& spec, const Tunables& tunables) {
+[[noreturn]] void RunPlayer(int fd, const PlayerPlan& plan, const Tunables& tunables) {
   signal(SIGINT, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
   int code = 0;
   std::ostringstream out;
   try {
-    WriteRecord(out, PlayPlayer(spec, tunables));
+    WriteRecord(out, PlayPlayer(plan, tunables));
   } catch (const std::exception& e) {
     out.str("");
     out << "X\t" << EscapeField(e.what()) << '\n';
@@ -113,13 +113,13 @@ void StopWorker(int) {
 
 // A worker: small, as it is forked before the run gathers its results, and it stays so, as
 // it forks a fresh process for each player it is told to play and only passes on what that
-// one wrote, framed: "<spec> <wait status> <max resident KB> <bytes>\n" and the bytes.
-[[noreturn]] void RunWorker(int commands, int results, const std::vector<PlayerSpec>& specs,
+// one wrote, framed: "<plan> <wait status> <max resident KB> <bytes>\n" and the bytes.
+[[noreturn]] void RunWorker(int commands, int results, const std::vector<PlayerPlan>& plans,
                             const std::vector<Tunables>& tunables) {
   signal(SIGINT, SIG_DFL);
   signal(SIGTERM, StopWorker);
   std::int32_t index = 0;
-  while (ReadFull(commands, &index, sizeof index) && index >= 0 && static_cast<std::size_t>(index) < specs.size()) {
+  while (ReadFull(commands, &index, sizeof index) && index >= 0 && static_cast<std::size_t>(index) < plans.size()) {
     int fds[2];
     if (::pipe(fds) != 0) ::_exit(1);
     const pid_t pid = ::fork();
@@ -128,8 +128,8 @@ void StopWorker(int) {
       ::close(fds[0]);
       ::close(commands);
       ::close(results);
-      const PlayerSpec& spec = specs[static_cast<std::size_t>(index)];
-      RunPlayer(fds[1], spec, tunables.at(static_cast<std::size_t>(spec.variant)));
+      const PlayerPlan& plan = plans[static_cast<std::size_t>(index)];
+      RunPlayer(fds[1], plan, tunables.at(static_cast<std::size_t>(plan.variant)));
     }
     playing = pid;
     ::close(fds[1]);
@@ -151,7 +151,7 @@ struct Worker {
   int commands = -1;
   int results = -1;
   std::string buffer;
-  std::optional<std::size_t> spec;  // the player it plays now
+  std::optional<std::size_t> plan;  // the player it plays now
   bool alive = true;
 };
 
@@ -170,12 +170,12 @@ std::string DescribeDeath(int status, const std::string& output) {
 
 }  // namespace
 
-PoolOutcome WorkerPool::Run(const std::vector<PlayerSpec>& specs, const std::vector<Tunables>& tunables,
+PoolOutcome WorkerPool::Run(const std::vector<PlayerPlan>& plans, const std::vector<Tunables>& tunables,
                             bool keepGoing, const std::function<void(int finished)>& onDone) const {
   StopSignals signals;
   PoolOutcome outcome;
   std::vector<Worker> workers;
-  const int count = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(workers_), specs.size()));
+  const int count = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(workers_), plans.size()));
   for (int w = 0; w < count; ++w) {
     int commands[2];
     int results[2];
@@ -191,7 +191,7 @@ PoolOutcome WorkerPool::Run(const std::vector<PlayerSpec>& specs, const std::vec
         ::close(other.commands);
         ::close(other.results);
       }
-      RunWorker(commands[0], results[1], specs, tunables);
+      RunWorker(commands[0], results[1], plans, tunables);
     }
     ::close(commands[0]);
     ::close(results[1]);
@@ -204,8 +204,8 @@ PoolOutcome WorkerPool::Run(const std::vector<PlayerSpec>& specs, const std::vec
   std::size_t next = 0;
   int finished = 0;
   bool failed = false;
-  auto fail = [&](std::size_t spec, std::string what) {
-    outcome.failures.push_back({specs[spec].variant, specs[spec].index, specs[spec].seed, std::move(what)});
+  auto fail = [&](std::size_t plan, std::string what) {
+    outcome.failures.push_back({plans[plan].variant, plans[plan].index, plans[plan].seed, std::move(what)});
     failed = true;
     if (onDone) onDone(++finished);
   };
@@ -215,22 +215,22 @@ PoolOutcome WorkerPool::Run(const std::vector<PlayerSpec>& specs, const std::vec
       const auto end = worker.buffer.find('\n');
       if (end == std::string::npos) return;
       std::istringstream header(worker.buffer.substr(0, end));
-      std::size_t spec = 0;
+      std::size_t plan = 0;
       int status = 0;
       long kilobytes = 0;
       std::size_t bytes = 0;
-      header >> spec >> status >> kilobytes >> bytes;
+      header >> plan >> status >> kilobytes >> bytes;
       if (worker.buffer.size() < end + 1 + bytes) return;
       const std::string payload = worker.buffer.substr(end + 1, bytes);
       worker.buffer.erase(0, end + 1 + bytes);
-      worker.spec.reset();
+      worker.plan.reset();
       outcome.maxWorkerKilobytes = std::max(outcome.maxWorkerKilobytes, kilobytes);
       PlayerRecord record;
       if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && ReadRecord(payload, record)) {
         outcome.records.push_back(std::move(record));
         if (onDone) onDone(++finished);
       } else {
-        fail(spec, DescribeDeath(status, payload));
+        fail(plan, DescribeDeath(status, payload));
       }
     }
   };
@@ -238,15 +238,15 @@ PoolOutcome WorkerPool::Run(const std::vector<PlayerSpec>& specs, const std::vec
   for (;;) {
     if (stopRequested) break;
     for (Worker& worker : workers) {
-      if (!worker.alive || worker.spec || next >= specs.size() || (failed && !keepGoing)) continue;
+      if (!worker.alive || worker.plan || next >= plans.size() || (failed && !keepGoing)) continue;
       const auto index = static_cast<std::int32_t>(next);
       WriteAll(worker.commands, std::string(reinterpret_cast<const char*>(&index), sizeof index));
-      worker.spec = next++;
+      worker.plan = next++;
     }
     std::vector<pollfd> polls;
     std::vector<Worker*> polled;
     for (Worker& worker : workers) {
-      if (!worker.alive || !worker.spec) continue;
+      if (!worker.alive || !worker.plan) continue;
       polls.push_back({worker.results, POLLIN, 0});
       polled.push_back(&worker);
     }
@@ -266,7 +266,7 @@ PoolOutcome WorkerPool::Run(const std::vector<PlayerSpec>& specs, const std::vec
       } else if (n == 0 || errno != EINTR) {
         // The worker itself died (a Ctrl-C reaches it too): its player is lost with it.
         worker.alive = false;
-        if (worker.spec && !stopRequested) fail(*worker.spec, "its worker process died");
+        if (worker.plan && !stopRequested) fail(*worker.plan, "its worker process died");
       }
     }
   }

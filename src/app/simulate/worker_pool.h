@@ -36,9 +36,9 @@ class WorkerPool {
  public:
   explicit WorkerPool(int workers) : workers_(workers < 1 ? 1 : workers) {}
 
-  // `tunables[spec.variant]` tunes the scenes of each spec's player. After a failure, stops
+  // `tunables[plan.variant]` tunes the scenes of each plan's player. After a failure, stops
   // unless `keepGoing`. `onDone` hears of every player that finished or failed.
-  PoolOutcome Run(const std::vector<PlayerSpec>& specs, const std::vector<Tunables>& tunables, bool keepGoing,
+  PoolOutcome Run(const std::vector<PlayerPlan>& plans, const std::vector<Tunables>& tunables, bool keepGoing,
                   const std::function<void(int finished)>& onDone) const;
 
  private:
