@@ -41,7 +41,7 @@ TEST(AnalyticsFilesRotation, AFileGrownPastItsLimitIsRotatedAndTheOldestIsDroppe
     std::ifstream current(path);
     int records = 0;
     for (std::string line; std::getline(current, line); ++records) {
-      EXPECT_NO_THROW(static_cast<void>(nlohmann::json::parse(line))) << line.substr(0, 80);
+      EXPECT_TRUE(nlohmann::json::accept(line)) << line.substr(0, 80);
     }
     EXPECT_GT(records, 0) << "this run's records start the file again";
   }

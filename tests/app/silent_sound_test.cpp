@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/file_text.h"
 #include "support/offscreen_window.h"
 #include "support/play_log.h"
 #include "support/run_process.h"
@@ -12,15 +11,9 @@
 
 namespace {
 
+using testing_support::FileText;
 using testing_support::RunQuillop;
 using testing_support::TempDir;
-
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream whole;
-  whole << in.rdbuf();
-  return whole.str();
-}
 
 // With ALSA as SDL's only driver and no sound card, opening the device fails step by step
 // inside ALSA; the player is told once that the game plays silently and sees nothing else.
@@ -44,7 +37,7 @@ TEST(SilentSound, ASoundWithoutAClipPlaysNothingSaysSoOnceAndTheLevelsGoOn) {
   TempDir assets;
   TempDir data;
   std::filesystem::copy(QUILLOP_SOURCE_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
-  std::string stage = Slurp(assets.Path() / "scenes/stage.json");
+  std::string stage = FileText(assets.Path() / "scenes/stage.json");
   const std::string clip = ",\n        \"clip\": \"sounds/laugh\"";
   const auto at = stage.find(clip);
   ASSERT_NE(at, std::string::npos);
@@ -58,7 +51,7 @@ TEST(SilentSound, ASoundWithoutAClipPlaysNothingSaysSoOnceAndTheLevelsGoOn) {
   const auto lines = testing_support::ReadLines(log);
   EXPECT_EQ(testing_support::Events(lines, "stars").size(), 2u) << "both levels were played to their end";
   EXPECT_EQ(testing_support::Events(lines, "claim").size(), 1u) << "the first was paid before the second";
-  const std::string debug = Slurp(data.Path() / "debug.log");
+  const std::string debug = FileText(data.Path() / "debug.log");
   const std::string told = "sound \"laugh\" has no clip; it plays nothing";
   const auto first = debug.find(told);
   EXPECT_NE(first, std::string::npos) << debug;

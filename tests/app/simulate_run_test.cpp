@@ -14,23 +14,20 @@
 #include <nlohmann/json.hpp>
 
 #include "app/simulate/csv.h"
+#include "support/file_text.h"
 #include "support/play_log.h"
 #include "support/pty_session.h"
 #include "support/run_process.h"
 
 namespace {
 
+using testing_support::FileText;
 using testing_support::RunQuillop;
 using testing_support::TempDir;
 
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+nlohmann::json Summary(const std::filesystem::path& dir) {
+  return nlohmann::json::parse(FileText(dir / "summary.json"));
 }
-
-nlohmann::json Summary(const std::filesystem::path& dir) { return nlohmann::json::parse(Slurp(dir / "summary.json")); }
 
 // players.csv as rows of named fields.
 std::vector<std::map<std::string, std::string>> Players(const std::filesystem::path& dir) {
@@ -64,8 +61,8 @@ TEST(Simulate, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
     EXPECT_NE(run.out.find("12 of 12 players, 48 levels"), std::string::npos) << run.out;
   }
   for (const char* file : kReportFiles) {
-    EXPECT_EQ(Slurp(a / file), Slurp(b / file)) << file;
-    EXPECT_NE(Slurp(a / file), Slurp(c / file)) << file;
+    EXPECT_EQ(FileText(a / file), FileText(b / file)) << file;
+    EXPECT_NE(FileText(a / file), FileText(c / file)) << file;
   }
   // Not a terminal: plain progress lines, the last one for the whole run.
   const auto run = RunQuillop(Simulate(dir.Path() / "d", {}));
@@ -156,7 +153,7 @@ TEST(Simulate, CompareShowsAStarThresholdWhereItMatters) {
   }
   EXPECT_GT(starsDifference, 0);
   EXPECT_TRUE(summary["variants"][1]["replay"].is_null());  // play does not tune the scene
-  const std::string page = Slurp(out / "report.html");
+  const std::string page = FileText(out / "report.html");
   EXPECT_NE(page.find("b minus a"), std::string::npos);
 }
 
@@ -175,7 +172,7 @@ TEST(Simulate, ShardsMergedEqualTheWholeRun) {
   merge.insert(merge.end(), {"--out", merged.string()});
   const auto run = RunQuillop(merge);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* file : kMergedFiles) EXPECT_EQ(Slurp(merged / file), Slurp(whole / file)) << file;
+  for (const char* file : kMergedFiles) EXPECT_EQ(FileText(merged / file), FileText(whole / file)) << file;
 
   // A shard twice, or a shard of another run, is refused.
   EXPECT_EQ(RunQuillop({"simulate", "merge", merge[2], merge[2], "--out", (dir.Path() / "x").string()}).exitCode, 2);
@@ -267,7 +264,8 @@ TEST(Simulate, CtrlCStillWritesTheReportOfThePlayersThatFinished) {
   posix_spawn_file_actions_destroy(&actions);
   // Once the first tenth is done, as its progress line says.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (Slurp(dir.Path() / "err").find("players") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+  while (FileText(dir.Path() / "err").find("players") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   kill(pid, SIGINT);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,12 +13,14 @@
 
 #include "framework/data/stored_keys.h"
 #include "platform/backends/sqlite/sqlite_store.h"
+#include "support/file_text.h"
 #include "support/play_log.h"
 #include "support/raw_store.h"
 #include "support/run_process.h"
 
 namespace {
 
+using testing_support::FileText;
 using testing_support::RunQuillop;
 using testing_support::TempDir;
 
@@ -46,13 +47,6 @@ std::vector<Tampered> EveryKeyAtItsExtremes() {
     }
   }
   return cases;
-}
-
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class TamperedStoredValue : public ::testing::TestWithParam<Tampered> {
@@ -84,7 +78,7 @@ TEST_P(TamperedStoredValue, TheGameStartsAndPlaysOnWithoutAFault) {
   EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
 
   int levelsScored = 0;
-  std::istringstream log(Slurp(data.Path() / "play.jsonl"));
+  std::istringstream log(FileText(data.Path() / "play.jsonl"));
   for (std::string line; std::getline(log, line);) {
     levelsScored += nlohmann::json::parse(line).at("event") == "stars";
   }

@@ -5,18 +5,14 @@
 #include "app/terminal/show_layout.h"
 #include "app/terminal/show_snapshot.h"
 #include "support/allocation_counter.h"
+#include "support/grid_text.h"
 
 namespace {
 
 using platform::TextGrid;
 using quillop::app::LayOutShow;
 using quillop::app::ShowSnapshot;
-
-std::string Screen(const TextGrid& grid) {
-  std::string out;
-  for (int row = 0; row < grid.Rows(); ++row) out += grid.RowText(row) + '\n';
-  return out;
-}
+using testing_support::GridText;
 
 ShowSnapshot Playing() {
   ShowSnapshot show;
@@ -41,7 +37,7 @@ TEST(ShowLayout, ReadyScreen) {
   show.control = "Start the show";
   TextGrid grid(12, 40);
   LayOutShow(show, grid);
-  EXPECT_EQ(Screen(grid), "Level 1                         Coins: 0\n"
+  EXPECT_EQ(GridText(grid), "Level 1                         Coins: 0\n"
                           "\n"
                           "Quillop\n"
                           "[Enter] Start the show\n"
@@ -119,7 +115,7 @@ TEST(ShowLayout, LitStarsShowOnTheMarkersAndTheCount) {
 TEST(ShowLayout, PlayingScreenWrapsTheLineAndLabelsTheAnswers) {
   TextGrid grid(14, 40);
   LayOutShow(Playing(), grid);
-  EXPECT_EQ(Screen(grid), "Level 3                       Coins: 250\n"
+  EXPECT_EQ(GridText(grid), "Level 3                       Coins: 250\n"
                           "Laughs [--------------------]  0/3 stars\n"
                           "                 o    o    o\n"
                           "\n"
@@ -143,7 +139,7 @@ TEST(ShowLayout, TheReplyReplacesTheAnswersOnceOneIsPicked) {
     show.replyRight = right;
     TextGrid grid(12, 40);
     LayOutShow(show, grid);
-    const std::string screen = Screen(grid);
+    const std::string screen = GridText(grid);
     EXPECT_NE(screen.find("Heckler:"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("[1]"), std::string::npos) << screen;
     const int row = 8;  // below the three rows of the line
@@ -159,7 +155,7 @@ TEST(ShowLayout, ALongLineIsCutShortAndTheAnswersWrapWhole) {
   show.answer1 = std::string(60, 'x') + " and the rest of a long answer";
   TextGrid grid(16, 30);
   LayOutShow(show, grid);
-  const std::string screen = Screen(grid);
+  const std::string screen = GridText(grid);
   EXPECT_EQ(grid.RowText(8).substr(grid.RowText(8).size() - 3), "...") << "four rows of the line, then cut:\n" << screen;
   EXPECT_EQ(grid.RowText(10), "[1] " + std::string(26, 'x')) << screen;
   EXPECT_EQ(grid.RowText(11), "    " + std::string(26, 'x')) << screen;
@@ -176,7 +172,7 @@ TEST(ShowLayout, SmallScreensWrapTheAnswersOrAskForMoreRoom) {
   {
     TextGrid grid(14, 32);
     LayOutShow(show, grid);
-    const std::string screen = Screen(grid);
+    const std::string screen = GridText(grid);
     EXPECT_NE(screen.find("read whole"), std::string::npos) << screen;
     EXPECT_NE(screen.find("[2] Nobody came"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("..."), screen.find("...", screen.find("Comedian"))) << screen;

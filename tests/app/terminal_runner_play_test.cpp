@@ -15,7 +15,7 @@ using testing_support::PtySession;
 using testing_support::ScreenModel;
 using testing_support::TempDir;
 
-constexpr double kTimeout = 20;
+constexpr double kPaneTimeout = 20;
 // A level of the runner, played to its end.
 constexpr double kRunTimeout = 120;
 constexpr int kPlayerRow = 21;  // the lane map's last row on a 24-row screen
@@ -63,7 +63,7 @@ TEST(TerminalRunnerPlay, ARunIsStartedSteeredWithTheArrowsAndEndsWithItsWindow) 
   const auto log = data.Path() / "play.jsonl";
   PtySession game(QUILLOP_EXE, {"play", "--tui", "--scene", "runner", "--seed", "11", "--data-dir",
                                 data.Path().string(), "--log", log.string()});
-  ASSERT_TRUE(Until(game, [](const ScreenModel& s) { return s.Contains("[Enter] ") && PlayerColumn(s) >= 0; }, kTimeout))
+  ASSERT_TRUE(Until(game, [](const ScreenModel& s) { return s.Contains("[Enter] ") && PlayerColumn(s) >= 0; }, kPaneTimeout))
       << game.Screen().Text();
   EXPECT_EQ(game.Screen().Row(23), "←/→ steer  Enter start/claim/retry  M mute  Esc quit");
   EXPECT_TRUE(game.Screen().Contains("Level 1")) << game.Screen().Text();
@@ -71,7 +71,7 @@ TEST(TerminalRunnerPlay, ARunIsStartedSteeredWithTheArrowsAndEndsWithItsWindow) 
   EXPECT_EQ(game.Screen().Row(1)[0], '|') << "the lane map is framed: " << game.Screen().Text();
 
   game.Send("\r");
-  ASSERT_TRUE(Until(game, [](const ScreenModel& s) { return !s.Contains("[Enter] "); }, kTimeout)) << game.Screen().Text();
+  ASSERT_TRUE(Until(game, [](const ScreenModel& s) { return !s.Contains("[Enter] "); }, kPaneTimeout)) << game.Screen().Text();
   const int start = PlayerColumn(game.Screen());
   ASSERT_GE(start, 0) << game.Screen().Text();
   // The arrows come as a finger's drag would, a few a second; the player follows across lanes.
@@ -86,7 +86,7 @@ TEST(TerminalRunnerPlay, ARunIsStartedSteeredWithTheArrowsAndEndsWithItsWindow) 
   const int right = PlayerColumn(game.Screen());
   EXPECT_TRUE(steer("\x1b[D", [&](int col) { return col >= 0 && col < right; })) << game.Screen().Text();
 
-  EXPECT_TRUE(Until(game, ObstacleAhead, kTimeout)) << "obstacles come into view: " << game.Screen().Text();
+  EXPECT_TRUE(Until(game, ObstacleAhead, kPaneTimeout)) << "obstacles come into view: " << game.Screen().Text();
   // Left alone, the player runs into an obstacle or through the level: either way a window
   // with a control comes up.
   ASSERT_TRUE(Until(game, [](const ScreenModel& s) { return s.Contains("[Enter] "); }, kRunTimeout))
@@ -95,7 +95,7 @@ TEST(TerminalRunnerPlay, ARunIsStartedSteeredWithTheArrowsAndEndsWithItsWindow) 
   EXPECT_TRUE(state == "WIN" || state == "GAME_OVER") << state;
 
   game.Send("\x1b");
-  ASSERT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
+  ASSERT_EQ(game.Wait(kPaneTimeout), 0) << game.Screen().Text();
   EXPECT_TRUE(game.ModesRestored());
 }
 

@@ -7,6 +7,7 @@
 #include "app/terminal/show_layout.h"
 #include "game/display/joke_display.h"
 #include "support/allocation_counter.h"
+#include "support/grid_text.h"
 #include "support/test_engine.h"
 #include "platform/scene/scene_manager.h"
 
@@ -16,14 +17,9 @@ using quillop::app::Bot;
 using quillop::app::SceneControls;
 using quillop::app::SceneTextView;
 using testing_support::AllocationCounter;
+using testing_support::GridText;
 using testing_support::TestEngine;
 using Zorvik::GameState;
-
-std::string Screen(const platform::TextGrid& grid) {
-  std::string out;
-  for (int row = 0; row < grid.Rows(); ++row) out += grid.RowText(row) + '\n';
-  return out;
-}
 
 // The shipped stage played by a bot on virtual time, the text view read after every frame.
 class StageView : public ::testing::Test {
@@ -56,7 +52,7 @@ class StageView : public ::testing::Test {
 
 TEST_F(StageView, ShowsEachPhaseOfTheLevelWithItsControls) {
   ASSERT_TRUE(PlayUntil([&] { return controls_.State() == GameState::READY && controls_.WindowControl(); }));
-  std::string screen = Screen(view_.Grid());
+  std::string screen = GridText(view_.Grid());
   EXPECT_NE(screen.find("Level 1"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Coins: 0"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Quillop"), std::string::npos) << screen;
@@ -67,7 +63,7 @@ TEST_F(StageView, ShowsEachPhaseOfTheLevelWithItsControls) {
   ASSERT_TRUE(PlayUntil([&] { return controls_.Answer(1) != nullptr; }));
   const auto* display = controls_.Display();
   const auto& item = display->currentJoke;
-  screen = Screen(view_.Grid());
+  screen = GridText(view_.Grid());
   EXPECT_NE(screen.find("Comedian:"), std::string::npos) << screen;
   // The line may wrap: its first words are on the row after the speaker.
   EXPECT_NE(screen.find(item.Ask.substr(0, 20)), std::string::npos) << screen;
@@ -79,7 +75,7 @@ TEST_F(StageView, ShowsEachPhaseOfTheLevelWithItsControls) {
 
   ASSERT_TRUE(PlayUntil([&] { return controls_.State() == GameState::WIN && controls_.WindowControl(); }));
   ASSERT_TRUE(PlayUntil([&] { return view_.Shown().starsLit == 3; }));
-  screen = Screen(view_.Grid());
+  screen = GridText(view_.Grid());
   EXPECT_NE(screen.find("Standing ovation!"), std::string::npos) << screen;
   EXPECT_NE(screen.find("3/3 stars"), std::string::npos) << screen;
   EXPECT_NE(screen.find("[Enter] Claim 150"), std::string::npos) << "the claim control shows the reward: " << screen;

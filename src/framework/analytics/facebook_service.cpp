@@ -10,13 +10,13 @@
 namespace Zorvik {
 
 namespace {
-platform::SocialSdk& Sdk() { return platform::Engine::Current().Sdks().Social(); }
+platform::SocialSdk& Social() { return platform::Engine::Current().Sdks().Social(); }
 }  // namespace
 
 FacebookService::FacebookService() { Init(); }
 
 void FacebookService::Init() {
-  platform::SocialSdk& sdk = Sdk();
+  platform::SocialSdk& sdk = Social();
   if (sdk.IsInitialized()) {
     sdk.ActivateApp();
     return;
@@ -25,7 +25,7 @@ void FacebookService::Init() {
 }
 
 void FacebookService::OnInitComplete() {
-  platform::SocialSdk& sdk = Sdk();
+  platform::SocialSdk& sdk = Social();
   if (sdk.IsInitialized()) {
     platform::Engine::Current().Debug().Log("Facebook SDK init OK");
     sdk.ActivateApp();
@@ -37,12 +37,12 @@ void FacebookService::OnInitComplete() {
 platform::Routine FacebookService::Initialize() {
   // Shared with the completion, which may run after this routine has been stopped.
   auto isLoaded = std::make_shared<bool>(false);
-  if (Sdk().IsInitialized()) {
-    Sdk().ActivateApp();
+  if (Social().IsInitialized()) {
+    Social().ActivateApp();
     co_await platform::NextFrame{};
     co_return;
   }
-  Sdk().Init([isLoaded] {
+  Social().Init([isLoaded] {
     OnInitComplete();
     *isLoaded = true;
   });
@@ -53,7 +53,7 @@ platform::Routine FacebookService::Initialize() {
 
 void FacebookService::SendCustom(std::string_view evtName, const platform::AppEventParameters& parameters,
                                  float sumValue) {
-  platform::SocialSdk& sdk = Sdk();
+  platform::SocialSdk& sdk = Social();
   if (!sdk.IsInitialized()) return;
   sdk.LogAppEvent(evtName, sumValue, parameters);
 }

@@ -11,7 +11,7 @@ namespace Zorvik {
 
 namespace {
 
-platform::GameAnalyticsSdk& Sdk() { return platform::Engine::Current().Sdks().GameAnalytics(); }
+platform::GameAnalyticsSdk& GameAnalytics() { return platform::Engine::Current().Sdks().GameAnalytics(); }
 
 // The level in the custom number format "00000": at least five digits, zero-padded, with
 // the minus sign before the digits.
@@ -23,14 +23,14 @@ std::string LevelPart(int level) {
 
 // The version is read at every event: the platform's answer, never a cached one.
 void Progression(platform::ProgressionStatus status, int level, std::optional<std::int32_t> score = std::nullopt) {
-  Sdk().NewProgressionEvent(status, platform::Engine::Current().AppVersion(), LevelPart(level), score);
+  GameAnalytics().NewProgressionEvent(status, platform::Engine::Current().AppVersion(), LevelPart(level), score);
 }
 
 }  // namespace
 
 GameAnalyticsService::GameAnalyticsService() { Init(); }
 
-void GameAnalyticsService::Init() { Sdk().Initialize(); }
+void GameAnalyticsService::Init() { GameAnalytics().Initialize(); }
 
 platform::Routine GameAnalyticsService::Initialize() {
   Init();
@@ -46,17 +46,17 @@ void GameAnalyticsService::LevelCompleted(int level, int score) {
 void GameAnalyticsService::LevelFail(int level) { Progression(platform::ProgressionStatus::Fail, level); }
 
 void GameAnalyticsService::SendCustom(std::string_view eventName, int eventValue) {
-  Sdk().NewDesignEvent(eventName, static_cast<float>(eventValue));
+  GameAnalytics().NewDesignEvent(eventName, static_cast<float>(eventValue));
 }
 
-bool GameAnalyticsService::RemoteConfigAreReady() const { return Sdk().RemoteConfigsReady(); }
+bool GameAnalyticsService::RemoteConfigAreReady() const { return GameAnalytics().RemoteConfigsReady(); }
 
 std::string GameAnalyticsService::GetRemoteConfig(std::string_view key) const {
-  return Sdk().GetRemoteConfigsValueAsString(key);
+  return GameAnalytics().GetRemoteConfigsValueAsString(key);
 }
 
-std::string GameAnalyticsService::GetABTestID() const { return Sdk().GetABTestingId(); }
+std::string GameAnalyticsService::GetABTestID() const { return GameAnalytics().GetABTestingId(); }
 
-std::string GameAnalyticsService::GetABVariant() const { return Sdk().GetABTestingVariantId(); }
+std::string GameAnalyticsService::GetABVariant() const { return GameAnalytics().GetABTestingVariantId(); }
 
 }  // namespace Zorvik

@@ -7,19 +7,19 @@ namespace Zorvik {
 
 namespace {
 
-platform::PublisherSdk& Sdk() { return platform::Engine::Current().Sdks().Publisher(); }
+platform::PublisherSdk& Publisher() { return platform::Engine::Current().Sdks().Publisher(); }
 
 }  // namespace
 
 void PellowAnalytics::LevelStart(int level) {
-  Sdk().OverrideLevel(level);
+  Publisher().OverrideLevel(level);
   LevelStart();
 }
 
-void PellowAnalytics::LevelStart() { Sdk().StartStage(); }
+void PellowAnalytics::LevelStart() { Publisher().StartStage(); }
 
-void PellowAnalytics::LevelCompleted() { Sdk().CompleteStage(1, -1); }
+void PellowAnalytics::LevelCompleted() { Publisher().CompleteStage(1, -1); }
 
-void PellowAnalytics::LevelFail() { Sdk().FailStage(-1); }
+void PellowAnalytics::LevelFail() { Publisher().FailStage(-1); }
 
 }  // namespace Zorvik

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/core/service_container.h"
+#include "support/comma_locale.h"
 #include "support/test_engine.h"
 #include "platform/sdk/sdk_layers.h"
 #include "platform/store/key_value_store.h"
@@ -16,6 +17,7 @@ namespace Zorvik {
 namespace {
 
 using Assignment = std::pair<const char*, const char*>;
+using testing_support::CommaPunct;
 
 class ABTestServiceTest : public ::testing::Test {
  protected:
@@ -109,12 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatConfig,
                                            FloatCase{"EmptyText", true, "empty", false, 0},
                                            FloatCase{"NothingArrivedYet", false, "half", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A culture whose decimal separator is the comma and whose group separator is the point.
-struct CommaPunct : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-  char do_thousands_sep() const override { return '.'; }
-};
 
 TEST_F(ABTestServiceTest, TheFloatFollowsTheCurrentLocaleNotAFixedOne) {
   Remote(true, kFast, {{"comma", "0,5"}, {"point", "0.5"}});

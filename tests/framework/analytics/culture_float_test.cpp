@@ -7,8 +7,12 @@
 #include <locale>
 #include <string>
 
+#include "support/comma_locale.h"
+
 namespace Zorvik {
 namespace {
+
+using testing_support::CommaPunct;
 
 constexpr NumberFormat kPoint{'.', ','};
 constexpr NumberFormat kComma{',', '.'};
@@ -62,12 +66,6 @@ TEST(FloatParse, NaNReadsAsNaN) {
   EXPECT_TRUE(TryParseFloat("NaN", kPoint, value));
   EXPECT_TRUE(std::isnan(value));
 }
-
-// A culture whose decimal separator is the comma.
-struct CommaPunct : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-  char do_thousands_sep() const override { return '.'; }
-};
 
 TEST(CurrentNumberFormat, FollowsTheGlobalLocale) {
   EXPECT_EQ(CurrentNumberFormat().decimalSeparator, '.');

@@ -26,7 +26,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
   RegisterAnalyticsTypes(registry);
 }
 
-constexpr const char* kScene = R"({"name": "show", "objects": [{"name": "Game", "components": [
+constexpr const char* kPellowScene = R"({"name": "show", "objects": [{"name": "Game", "components": [
     {"type": "Zorvik.GameStateManager"}, {"type": "Zorvik.PellowManager"}]}]})";
 
 // A scene whose publisher manager has subscribed; records are what the SDK got since.
@@ -34,7 +34,7 @@ class PellowManagerTest : public ::testing::Test {
  protected:
   PellowManagerTest() {
     engine.Store().SetInt("LEVEL", 7);
-    scene = &engine.LoadScene("show", kScene);
+    scene = &engine.LoadScene("show", kPellowScene);
     states = scene->FindObjectOfType<GameStateManager>();
     manager = scene->FindObjectOfType<PellowManager>();
   }
@@ -89,7 +89,7 @@ TEST_F(PellowManagerTest, TheLevelIsTheOneStoredWhenReadyIsEntered) {
 }
 
 TEST_F(PellowManagerTest, AReloadedSceneSubscribesAfreshAndTheOldOneSendsNothing) {
-  engine.LoadScene("show", kScene);
+  engine.LoadScene("show", kPellowScene);
   auto* fresh = engine.Engine().Scenes().FindObjectOfType<GameStateManager>();
   ASSERT_NE(fresh, nullptr);
   fresh->SetState(GameState::READY);

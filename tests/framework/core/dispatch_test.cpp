@@ -11,13 +11,13 @@ namespace {
 
 using testing_support::Probe;
 
-void Register(platform::TypeRegistry& registry) {
+void RegisterDispatchTypes(platform::TypeRegistry& registry) {
   testing_support::RegisterProbe(registry);
   Zorvik::RegisterCoreTypes(registry);
 }
 
 // Two listeners on "open", one on "Open"; a sender bound to dispatch "open".
-constexpr const char* kScene = R"({"name": "d", "objects": [
+constexpr const char* kDispatchScene = R"({"name": "d", "objects": [
   {"name": "Sink", "components": [{"type": "Test.Probe"}]},
   {"name": "Sender", "components": [{"type": "Zorvik.GenericEvent"}, {"type": "Test.Probe", "fields": {
      "onPoke": [{"target": "Sender", "component": "Zorvik.GenericEvent", "method": "Dispatch", "arg": "open"}]}}]},
@@ -30,16 +30,16 @@ constexpr const char* kScene = R"({"name": "d", "objects": [
 ]})";
 
 TEST(GenericEventDispatch, AKeyReachesOnlyListenersOfExactlyThatKey) {
-  testing_support::TestEngine engine{Register};
-  platform::Scene& scene = engine.LoadScene("d", kScene);
+  testing_support::TestEngine engine{RegisterDispatchTypes};
+  platform::Scene& scene = engine.LoadScene("d", kDispatchScene);
   Probe::Journal().clear();
   scene.Find("Sender")->GetComponent<Probe>()->onPoke.Invoke();
   EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"Sink.Say:L1", "Sink.Say:L3"}));
 }
 
 TEST(GenericEventDispatch, ListenersOfAnUnloadedSceneAreNotReached) {
-  testing_support::TestEngine engine{Register};
-  engine.LoadScene("d", kScene);
+  testing_support::TestEngine engine{RegisterDispatchTypes};
+  engine.LoadScene("d", kDispatchScene);
   engine.Engine().Scenes().Load("d");  // the first copy's listeners are gone
   Probe::Journal().clear();
   engine.Engine().Scenes().ActiveScene()->Find("Sender")->GetComponent<Probe>()->onPoke.Invoke();
@@ -47,7 +47,7 @@ TEST(GenericEventDispatch, ListenersOfAnUnloadedSceneAreNotReached) {
 }
 
 TEST(TriggerListener, RelaysContactsWithBodiesOfItsTagOnly) {
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterDispatchTypes};
   platform::Scene& scene = engine.LoadScene("t", R"({"name": "t", "objects": [
     {"name": "Sink", "components": [{"type": "Test.Probe"}]},
     {"name": "Gate", "components": [{"type": "Zorvik.TriggerListener", "fields": {"targetTag": "Player",

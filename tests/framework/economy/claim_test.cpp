@@ -19,7 +19,7 @@ namespace Zorvik {
 namespace {
 
 // The claim sits in a window that opens later, as the win window does.
-constexpr const char* kScene = R"({"name": "claim", "objects": [
+constexpr const char* kClaimScene = R"({"name": "claim", "objects": [
   {"name": "Game", "components": [{"type": "Zorvik.CurrencyManager"}, {"type": "Zorvik.SceneLoader"}]},
   {"name": "Win", "active": false, "children": [
     {"name": "Claim", "components": [{"type": "Button"}, {"type": "Zorvik.ClaimButton", "fields": {"amount": "Win/Claim/Amount"}}],
@@ -28,7 +28,7 @@ constexpr const char* kScene = R"({"name": "claim", "objects": [
 class ClaimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene = &engine.LoadScene("claim", kScene);
+    scene = &engine.LoadScene("claim", kClaimScene);
     engine.Frames(1);
   }
   void Open(int coins) {

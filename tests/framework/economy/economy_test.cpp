@@ -26,7 +26,7 @@ namespace {
 
 using testing_support::Probe;
 
-constexpr const char* kScene = R"({"name": "eco", "objects": [
+constexpr const char* kEconomyScene = R"({"name": "eco", "objects": [
   {"name": "Log", "components": [{"type": "Test.Probe"}]},
   {"name": "Game", "components": [{"type": "Zorvik.GameStateManager"},
     {"type": "Zorvik.ScoreManager", "fields": {"multipler": 3,
@@ -42,7 +42,7 @@ constexpr const char* kScene = R"({"name": "eco", "objects": [
 class EconomyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene = &engine.LoadScene("eco", kScene);
+    scene = &engine.LoadScene("eco", kEconomyScene);
     engine.Frames(1);
     Probe::Journal().clear();
   }

@@ -15,7 +15,7 @@
 namespace Zorvik {
 namespace {
 
-constexpr const char* kScene = R"({"name": "hud", "objects": [
+constexpr const char* kHudScene = R"({"name": "hud", "objects": [
   {"name": "Game", "components": [{"type": "Zorvik.ScoreManager", "fields": {"multipler": 3}}, {"type": "Zorvik.CurrencyManager"}]},
   {"name": "Runner", "position": [5, 0, 0]},
   {"name": "Finish", "position": [0, 0, 100]},
@@ -37,7 +37,7 @@ class HudTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.Store().SetInt("LEVEL", 12);
-    scene = &engine.LoadScene("hud", kScene);
+    scene = &engine.LoadScene("hud", kHudScene);
     engine.Frames(1);
   }
   std::string Text(const char* path) { return scene->Find(path)->GetComponent<platform::Text>()->text; }

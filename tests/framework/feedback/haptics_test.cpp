@@ -18,13 +18,13 @@
 namespace Zorvik {
 namespace {
 
-void Register(platform::TypeRegistry& r) {
+void RegisterHapticsTypes(platform::TypeRegistry& r) {
   platform::RegisterPlatformTypes(r);
   platform::RegisterAudioTypes(r);
   RegisterFeedbackTypes(r);
 }
 
-constexpr const char* kScene = R"({"name": "h", "objects": [
+constexpr const char* kHapticsScene = R"({"name": "h", "objects": [
   {"name": "Haptics", "components": [{"type": "Zorvik.HapticsManager"}]},
   {"name": "Fail", "components": [{"type": "Zorvik.HapticAction", "fields": {"type": "FAIL"}},
                                   {"type": "Zorvik.SetHapticsActiveAction"}]},
@@ -38,7 +38,7 @@ constexpr const char* kBareScene = R"({"name": "h", "objects": [
 
 class HapticsTest : public ::testing::Test {
  protected:
-  void Load(const char* json = kScene) {
+  void Load(const char* json = kHapticsScene) {
     scene = &engine.LoadScene("h", json);
     engine.Frames(1);
   }
@@ -54,7 +54,7 @@ class HapticsTest : public ::testing::Test {
     return played;
   }
 
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterHapticsTypes};
   platform::Scene* scene = nullptr;
 };
 

@@ -25,7 +25,7 @@ namespace {
 
 using Call = platform::RecordingAudioOutput::Call;
 
-void Register(platform::TypeRegistry& r) {
+void RegisterSoundTypes(platform::TypeRegistry& r) {
   platform::RegisterPlatformTypes(r);
   platform::RegisterAudioTypes(r);
   RegisterFeedbackTypes(r);
@@ -33,7 +33,7 @@ void Register(platform::TypeRegistry& r) {
 
 // Two sounds named "laugh" (only the first is ever reached) and a "boo"; a button whose click
 // plays "boo" and mutes, as a settings control would.
-constexpr const char* kScene = R"({"name": "s", "objects": [
+constexpr const char* kSoundScene = R"({"name": "s", "objects": [
   {"name": "Audio", "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [
     {"name": "laugh", "clip": "sounds/one"},
     {"name": "laugh", "clip": "sounds/two", "volume": 0.25},
@@ -58,7 +58,7 @@ class SoundManangerTest : public ::testing::Test {
     Load();
   }
   void Load() {
-    scene = &engine.LoadScene("s", kScene);
+    scene = &engine.LoadScene("s", kSoundScene);
     engine.Frames(1);
   }
   SoundMananger& Manager() { return *scene->Find("Audio")->GetComponent<SoundMananger>(); }
@@ -72,7 +72,7 @@ class SoundManangerTest : public ::testing::Test {
   }
   const platform::RecordingAudioOutput::Record& Last() { return Output().Records().back(); }
 
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterSoundTypes};
   platform::Scene* scene = nullptr;
 };
 
@@ -218,7 +218,7 @@ TEST_F(SoundManangerTest, ActionsAndListenerListsReachTheManager) {
 }
 
 TEST(SoundActionsTest, WithoutASoundManangerInTheSceneTheActionsFail) {
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterSoundTypes};
   platform::Scene& scene = engine.LoadScene("bare", R"({"name": "bare", "objects": [{"name": "Actions",
     "components": [{"type": "Zorvik.PlaySoundAction", "fields": {"soundName": "x"}},
                    {"type": "Zorvik.StopSoundAction"}, {"type": "Zorvik.SetSoundActiveAction"}]}]})");
@@ -233,7 +233,7 @@ TEST(SoundActionsTest, WithoutASoundManangerInTheSceneTheActionsFail) {
 // Every way of playing a sound without a clip plays nothing, and the debug log says so
 // once; the level goes on.
 TEST(SoundManangerDataTest, ASoundWithoutAClipPlaysNothingAndIsToldOnce) {
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterSoundTypes};
   platform::Scene& scene = engine.LoadScene("mute", R"({"name": "mute", "objects": [{"name": "Audio",
     "components": [{"type": "Zorvik.SoundMananger", "fields": {"sounds": [{"name": "silence"}]}}]}]})");
   engine.Frames(1);

@@ -14,7 +14,7 @@ using Zorvik::QualityHelper;
 using Zorvik::SlowMotionAction;
 using Zorvik::TimeManager;
 
-constexpr const char* kScene = R"({"name": "slow", "objects": [
+constexpr const char* kTimeScene = R"({"name": "slow", "objects": [
   {"name": "Time", "components": [{"type": "Zorvik.TimeManager"}]},
   {"name": "Slow", "components": [{"type": "Zorvik.SlowMotionAction", "fields": {"delayToStart": 1, "slowTime": 2}},
                                   {"type": "Zorvik.SceneLoader"}]}]})";
@@ -22,7 +22,7 @@ constexpr const char* kScene = R"({"name": "slow", "objects": [
 class SlowMotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene = &engine.LoadScene("slow", kScene);
+    scene = &engine.LoadScene("slow", kTimeScene);
     engine.Frames(1);
   }
   platform::Clock& Clock() { return engine.Engine().GetClock(); }

@@ -23,7 +23,7 @@ void Register(TypeRegistry& r) {
 }
 
 // A half-second clip: 500 frames at 1000 Hz.
-constexpr const char* kScene = R"({"name": "a", "objects": [
+constexpr const char* kAudioScene = R"({"name": "a", "objects": [
   {"name": "Speaker", "components": [{"type": "AudioSource", "fields": {
     "clip": "sounds/beep", "volume": 0.5, "pitch": 2}}]},
   {"name": "Plain", "components": [{"type": "AudioSource", "fields": {"clip": "sounds/beep"}}]},
@@ -34,7 +34,7 @@ class AudioSourceTest : public ::testing::Test {
   void SetUp() override {
     engine.Assets().Write("sounds/beep.wav", testing_support::WavBytes(1000, 1, 16, 500));
     engine.Assets().Write("sounds/beep.json", R"({"type": "AudioClip", "fields": {"file": "sounds/beep.wav"}})");
-    scene = &engine.LoadScene("a", kScene);
+    scene = &engine.LoadScene("a", kAudioScene);
     engine.Frames(1);
   }
   AudioSource& Source(const char* object) { return *scene->Find(object)->GetComponent<AudioSource>(); }

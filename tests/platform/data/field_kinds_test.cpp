@@ -44,7 +44,7 @@ struct Everything : platform::Component {
   std::shared_ptr<Recipe> recipe;
 };
 
-void Register(platform::TypeRegistry& r) {
+void RegisterFieldKindTypes(platform::TypeRegistry& r) {
   platform::RegisterAsset<Recipe>(r, "Test.Recipe").Field("lines", &Recipe::lines).Field("length", &Recipe::length);
   platform::RegisterComponent<Everything>(r, "Test.Everything")
       .Field("flag", &Everything::flag)
@@ -65,7 +65,7 @@ void Register(platform::TypeRegistry& r) {
 }
 
 TEST(FieldKinds, EveryKindOfFieldReadsFromData) {
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterFieldKindTypes};
   engine.Assets().Write("recipes/short.json",
                         R"({"type": "Test.Recipe", "fields": {"lines": ["a", "b"], "length": 2}})");
   platform::Scene& scene = engine.LoadScene("all", R"({"name": "all", "objects": [
@@ -117,7 +117,7 @@ TEST(FieldKinds, BadValuesAreRefusedWithTheirPath) {
       {R"({"recipe": "../outside"})", "fields.recipe: asset \"../outside\": resource path \"../outside.json\" leaves the asset root"},
   };
   for (const BadValue& c : cases) {
-    testing_support::TestEngine engine{Register};
+    testing_support::TestEngine engine{RegisterFieldKindTypes};
     engine.Assets().Write("scenes/bad.json", std::string(R"({"objects": [{"name": "Z"},
       {"name": "X", "components": [{"type": "Test.Everything", "fields": )") + c.fields + "}]}]}");
     try {

@@ -7,7 +7,7 @@ namespace {
 
 using testing_support::Probe;
 
-constexpr const char* kScene = R"({
+constexpr const char* kListenerScene = R"({
   "name": "lists",
   "objects": [
     {"name": "Button", "components": [{"type": "Test.Probe", "fields": {
@@ -28,7 +28,7 @@ constexpr const char* kScene = R"({
 class ListenerListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene = &engine.LoadScene("lists", kScene);
+    scene = &engine.LoadScene("lists", kListenerScene);
     button = scene->Find("Button")->GetComponent<Probe>();
     panel = scene->Find("Panel")->GetComponent<Probe>();
     Probe::Journal().clear();

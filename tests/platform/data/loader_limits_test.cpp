@@ -35,7 +35,7 @@ struct Menu : platform::DataAsset {
   int level = 0;
 };
 
-void Register(platform::TypeRegistry& r) {
+void RegisterLimitTypes(platform::TypeRegistry& r) {
   testing_support::RegisterProbe(r);
   platform::RegisterComponent<Needy>(r, "Test.Needy")
       .Field("partner", &Needy::partner)
@@ -49,7 +49,7 @@ void Register(platform::TypeRegistry& r) {
 // The message of the DataError that loading scenes/s.json (with `templates` written first)
 // raises, or "" when it loads.
 std::string LoadError(const std::vector<std::pair<std::string, std::string>>& files, const std::string& scene) {
-  TestEngine engine{Register};
+  TestEngine engine{RegisterLimitTypes};
   for (const auto& [path, text] : files) engine.Assets().Write(path, text);
   try {
     engine.LoadScene("s", scene);
@@ -102,7 +102,7 @@ TEST(LoaderLimits, ATemplateThatIncludesItselfIsBadDataNamingFilePathAndCycle) {
 }
 
 TEST(LoaderLimits, InstantiatingATemplateThatIncludesItselfIsBadData) {
-  TestEngine engine{Register};
+  TestEngine engine{RegisterLimitTypes};
   engine.Assets().Write("templates/a.json", R"({"template": {"name": "A", "children": [{"template": "templates/a"}]}})");
   platform::Scene& scene = engine.LoadScene("s", R"({"name": "s"})");
   auto source = std::dynamic_pointer_cast<platform::Template>(engine.Engine().Assets().Load("templates/a"));
@@ -196,7 +196,7 @@ TEST(LoaderLimits, DataAssetsKeepTheSceneRulesForRequiredFieldsAndNotes) {
       {R"({"type": "Test.Menu", "fields": {"itms": [1]}})", "$.fields.itms: unknown field \"itms\" of Test.Menu"},
   };
   for (const auto& [text, expected] : cases) {
-    TestEngine engine{Register};
+    TestEngine engine{RegisterLimitTypes};
     engine.Assets().Write("menus/m.json", text);
     std::string error;
     try {

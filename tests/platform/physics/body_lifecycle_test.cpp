@@ -7,19 +7,19 @@
 namespace platform::test {
 namespace {
 
-const Ray kAlongZ{{0, 0, 0}, {0, 0, 1}};
+const Ray kForwardRay{{0, 0, 0}, {0, 0, 1}};
 
 using BodyLifecycleTest = PhysicsWorldTest;
 
 BodyId FirstAlongZ(const PhysicsWorld& world) {
   RaycastHit hit;
-  return world.Raycast(kAlongZ, 1000, kAllLayers, QueryTriggerInteraction::Collide, hit) ? hit.body
+  return world.Raycast(kForwardRay, 1000, kAllLayers, QueryTriggerInteraction::Collide, hit) ? hit.body
                                                                                          : kNoBody;
 }
 
 float DistanceAlongZ(const PhysicsWorld& world) {
   RaycastHit hit;
-  EXPECT_TRUE(world.Raycast(kAlongZ, 1000, kAllLayers, QueryTriggerInteraction::Collide, hit));
+  EXPECT_TRUE(world.Raycast(kForwardRay, 1000, kAllLayers, QueryTriggerInteraction::Collide, hit));
   return hit.distance;
 }
 
@@ -58,7 +58,7 @@ TEST_F(BodyLifecycleTest, DisabledBodiesAreLeftOutUntilEnabledAgain) {
   world->SetEnabled(id, true);
   EXPECT_NEAR(DistanceAlongZ(*world), 3.5f, 1e-3f);
   RaycastHit hit;
-  EXPECT_FALSE(world->Raycast(kAlongZ, 100, ~LayerBit(7), QueryTriggerInteraction::Collide, hit));
+  EXPECT_FALSE(world->Raycast(kForwardRay, 100, ~LayerBit(7), QueryTriggerInteraction::Collide, hit));
 }
 
 TEST_F(BodyLifecycleTest, RemovedAndUnknownIdsAreRejectedEverywhere) {

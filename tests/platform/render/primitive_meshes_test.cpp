@@ -9,14 +9,14 @@
 namespace platform {
 namespace {
 
-struct Shape {
+struct PrimitiveCase {
   PrimitiveMesh mesh;
   const char* name;
   Vec3 halfExtent;  // the unit size MeshRenderer documents
   bool closed;
 };
 
-constexpr Shape kShapes[] = {
+constexpr PrimitiveCase kShapes[] = {
     {PrimitiveMesh::CUBE, "cube", {0.5f, 0.5f, 0.5f}, true},
     {PrimitiveMesh::SPHERE, "sphere", {0.5f, 0.5f, 0.5f}, true},
     {PrimitiveMesh::CAPSULE, "capsule", {0.5f, 1, 0.5f}, true},
@@ -37,7 +37,7 @@ using Key = std::tuple<long, long, long>;
 Key Weld(Vec3 p) { return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)}; }
 
 TEST(PrimitiveMeshes, FillTheirUnitSizeWithUnitNormalsAndOutwardFaces) {
-  for (const Shape& shape : kShapes) {
+  for (const PrimitiveCase& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     const MeshData mesh = BuildPrimitiveMesh(shape.mesh);
     ASSERT_FALSE(mesh.indices.empty());
@@ -83,7 +83,7 @@ TEST(PrimitiveMeshes, FlatShapesFaceTheirDocumentedSide) {
 }
 
 TEST(PrimitiveMeshes, SolidShapesAreClosedWithEveryEdgeSharedByTwoOppositeFaces) {
-  for (const Shape& shape : kShapes) {
+  for (const PrimitiveCase& shape : kShapes) {
     if (!shape.closed) continue;
     SCOPED_TRACE(shape.name);
     const MeshData mesh = BuildPrimitiveMesh(shape.mesh);
@@ -113,7 +113,7 @@ TEST(PrimitiveMeshes, FloorsAreFineEnoughForAPoolOfLight) {
 
 TEST(PrimitiveMeshes, TheLibraryHoldsEachShape) {
   const PrimitiveMeshLibrary library;
-  for (const Shape& shape : kShapes) {
+  for (const PrimitiveCase& shape : kShapes) {
     EXPECT_EQ(library.Get(shape.mesh).indices, BuildPrimitiveMesh(shape.mesh).indices) << shape.name;
   }
   EXPECT_THROW(library.Get(static_cast<PrimitiveMesh>(6)), std::out_of_range);

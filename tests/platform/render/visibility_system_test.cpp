@@ -27,7 +27,7 @@ class SeenCounter : public platform::Component {
 
 // The main camera at the origin looking along +z; a cube well in front of it, one far off
 // to the side, one without a counter, and a second camera that is not the main one.
-constexpr const char* kScene = R"({
+constexpr const char* kVisibilityScene = R"({
   "name": "view",
   "objects": [
     {"name": "Eye", "components": [{"type": "Camera", "fields": {"farClipPlane": 100}}],
@@ -49,7 +49,7 @@ class VisibilityTest : public ::testing::Test {
     platform::RegisterPlatformTypes(r);
     platform::RegisterComponent<SeenCounter>(r, "Test.SeenCounter");
   }};
-  platform::Scene& scene = engine.LoadScene("view", kScene);
+  platform::Scene& scene = engine.LoadScene("view", kVisibilityScene);
 
   platform::GameObject& Object(const char* path) { return *scene.Find(path); }
   SeenCounter& Counter(const char* path) { return *Object(path).GetComponent<SeenCounter>(); }

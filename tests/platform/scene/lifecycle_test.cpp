@@ -12,7 +12,7 @@ using testing_support::Probe;
 using testing_support::TestEngine;
 
 // Three objects: A, B (with child C) and a sleeping D.
-constexpr const char* kScene = R"({
+constexpr const char* kLifecycleScene = R"({
   "name": "life",
   "objects": [
     {"name": "A", "components": [{"type": "Test.Probe", "fields": {"buddy": "B"}}]},
@@ -35,7 +35,7 @@ class LifecycleTest : public ::testing::Test {
 };
 
 TEST_F(LifecycleTest, EveryAwakeAndOnEnableOfALoadingSceneComesBeforeAnyStart) {
-  engine.LoadScene("life", kScene);
+  engine.LoadScene("life", kLifecycleScene);
   EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
                                                "C.Awake", "C.OnEnable"}));
   engine.Frames(2);
@@ -45,7 +45,7 @@ TEST_F(LifecycleTest, EveryAwakeAndOnEnableOfALoadingSceneComesBeforeAnyStart) {
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectWakesWhenActivatedAndStartsBeforeItsFirstUpdate) {
-  platform::Scene& scene = engine.LoadScene("life", kScene);
+  platform::Scene& scene = engine.LoadScene("life", kLifecycleScene);
   engine.Frames(1);
   EXPECT_EQ(IndexOf("D.Awake"), -1);
   scene.Find("D")->SetActive(true);
@@ -56,7 +56,7 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesWhenActivatedAndStartsBeforeItsFirstU
 }
 
 TEST_F(LifecycleTest, FieldsAreSetBeforeAwakeAndReferencesResolveForward) {
-  platform::Scene& scene = engine.LoadScene("life", kScene);
+  platform::Scene& scene = engine.LoadScene("life", kLifecycleScene);
   auto* a = scene.Find("A")->GetComponent<Probe>();
   auto* b = scene.Find("B")->GetComponent<Probe>();
   EXPECT_EQ(a->buddy, b);
@@ -70,7 +70,7 @@ platform::Routine CountFrames(Probe& probe) {
 }
 
 TEST_F(LifecycleTest, ADestroyedComponentIsNeverCalledAgain) {
-  platform::Scene& scene = engine.LoadScene("life", kScene);
+  platform::Scene& scene = engine.LoadScene("life", kLifecycleScene);
   Probe* b = scene.Find("B")->GetComponent<Probe>();
   Probe* a = scene.Find("A")->GetComponent<Probe>();
   platform::Event<> event;
@@ -105,7 +105,7 @@ class AddsAndDestroysAProbe : public platform::Component {
 };
 
 TEST_F(LifecycleTest, AComponentAddedAndDestroyedInOneFrameIsNeverStarted) {
-  platform::Scene& scene = engine.LoadScene("life", kScene);
+  platform::Scene& scene = engine.LoadScene("life", kLifecycleScene);
   engine.Frames(1);
   scene.Find("A")->AddComponent<AddsAndDestroysAProbe>();
   engine.Frames(3);
@@ -115,7 +115,7 @@ TEST_F(LifecycleTest, AComponentAddedAndDestroyedInOneFrameIsNeverStarted) {
 }
 
 TEST_F(LifecycleTest, DestructionRunsOnDisableThenOnDestroy) {
-  platform::Scene& scene = engine.LoadScene("life", kScene);
+  platform::Scene& scene = engine.LoadScene("life", kLifecycleScene);
   engine.Frames(1);
   journal.clear();
   scene.Destroy(*scene.Find("B"));
@@ -127,7 +127,7 @@ TEST_F(LifecycleTest, DestructionRunsOnDisableThenOnDestroy) {
 }
 
 TEST_F(LifecycleTest, ReloadingTearsTheOldSceneDownBeforeTheNewOneWakes) {
-  engine.LoadScene("life", kScene);
+  engine.LoadScene("life", kLifecycleScene);
   engine.Frames(1);
   journal.clear();
   engine.Engine().Scenes().RequestLoad("life");

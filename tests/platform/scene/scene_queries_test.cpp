@@ -12,7 +12,7 @@ namespace {
 using testing_support::Probe;
 
 // Tagged objects and probes at several depths, some under an inactive parent.
-constexpr const char* kScene = R"({
+constexpr const char* kWalkScene = R"({
   "name": "walk",
   "objects": [
     {"name": "Off", "active": false, "tag": "Player", "components": [{"type": "Test.Probe"}],
@@ -28,7 +28,7 @@ constexpr const char* kScene = R"({
 class SceneQueries : public ::testing::Test {
  protected:
   testing_support::TestEngine engine{testing_support::RegisterProbe};
-  platform::Scene& scene = engine.LoadScene("walk", kScene);
+  platform::Scene& scene = engine.LoadScene("walk", kWalkScene);
 };
 
 TEST_F(SceneQueries, WalkDepthFirstInSceneOrderAndSkipInactiveSubtreesWhole) {

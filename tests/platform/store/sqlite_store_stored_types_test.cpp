@@ -92,7 +92,9 @@ TEST_P(SqliteStoreStoredTypesTest, TheBadKeyStartsFromItsDefaultEveryGoodKeyStay
     EXPECT_EQ(store.GetInt("_CURRENCY_", 0), 500);
     EXPECT_EQ(store.GetString("_TEST_ID", ""), "t1");
     EXPECT_EQ(store.GetInt("other", 0), 3);
-    if (std::string(c.badKey) == "_TEST_VARIANT") EXPECT_FALSE(store.HasKey("_TEST_VARIANT"));
+    if (std::string(c.badKey) == "_TEST_VARIANT") {
+      EXPECT_FALSE(store.HasKey("_TEST_VARIANT"));
+    }
     EXPECT_EQ(store.AddInt("LEVEL", 1, 1), c.levelAfter + 1) << "the level moves on again";
   }
 

@@ -14,14 +14,14 @@ namespace {
 using platform::Vec2;
 using testing_support::Probe;
 
-void Register(platform::TypeRegistry& r) {
+void RegisterUiTypes(platform::TypeRegistry& r) {
   platform::RegisterPlatformTypes(r);
   testing_support::RegisterProbe(r);
 }
 
 // A 540x960 canvas with a bottom bar (stretched across, 100 high), two buttons side by side
 // in it, and a third button on top of the right one.
-constexpr const char* kScene = R"({"name": "ui", "objects": [
+constexpr const char* kUiTestScene = R"({"name": "ui", "objects": [
   {"name": "Log", "components": [{"type": "Test.Probe"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Bar", "components": [{"type": "RectTransform", "fields": {
@@ -40,13 +40,13 @@ constexpr const char* kScene = R"({"name": "ui", "objects": [
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene = &engine.LoadScene("ui", kScene);
+    scene = &engine.LoadScene("ui", kUiTestScene);
     Probe::Journal().clear();
   }
   platform::RectTransform& Rect(const std::string& path) {
     return *scene->Find(path)->GetComponent<platform::RectTransform>();
   }
-  testing_support::TestEngine engine{Register};
+  testing_support::TestEngine engine{RegisterUiTypes};
   platform::Scene* scene = nullptr;
 };
 

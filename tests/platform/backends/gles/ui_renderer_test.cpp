@@ -23,7 +23,7 @@ const Rgb kBackground{10, 10, 10};
 // its right half, an inactive green one over everything, a button that is not
 // interactable, and a left-aligned black label on a white strip near the top. Outside any
 // canvas, an Image that must not be drawn.
-constexpr const char* kScene = R"({"name": "ui", "objects": [
+constexpr const char* kUiScene = R"({"name": "ui", "objects": [
   {"name": "Stray", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"color": "#00ff00"}}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Red", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
@@ -72,7 +72,7 @@ class UiRendererTest : public ::testing::Test {
 };
 
 TEST_F(UiRendererTest, DrawsActiveCanvasImagesInHierarchyOrderWithYUp) {
-  engine_.LoadScene("ui", kScene);
+  engine_.LoadScene("ui", kUiScene);
   Draw();
   EXPECT_EQ(target_.At(50, 910), Hex("#ff0000")) << "the red panel sits at the bottom";
   EXPECT_EQ(target_.At(150, 910), Hex("#0000ff")) << "the later blue panel covers the red one";
@@ -81,7 +81,7 @@ TEST_F(UiRendererTest, DrawsActiveCanvasImagesInHierarchyOrderWithYUp) {
 }
 
 TEST_F(UiRendererTest, AButtonThatCannotBePressedIsDimmedAndBrightensWhenItCan) {
-  platform::Scene& scene = engine_.LoadScene("ui", kScene);
+  platform::Scene& scene = engine_.LoadScene("ui", kUiScene);
   Draw();
   const Rgb dimmed = target_.At(500, 910);
   EXPECT_LT(dimmed.r, 200);
@@ -92,7 +92,7 @@ TEST_F(UiRendererTest, AButtonThatCannotBePressedIsDimmedAndBrightensWhenItCan) 
 }
 
 TEST_F(UiRendererTest, TextIsDrawnInsideItsRectangleOnTheAlignedSide) {
-  platform::Scene& scene = engine_.LoadScene("ui", kScene);
+  platform::Scene& scene = engine_.LoadScene("ui", kUiScene);
   Draw();
   const Rgb white = Hex("#ffffff");
   const int left = target_.CountOther(0, 0, 270, 100, white);
@@ -119,7 +119,7 @@ class UiRendererScreens : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(UiRendererScreens, TheCanvasScalesToTheScreenHeightAndCentresAcross) {
   const ScreenCase c = GetParam();
   UiTarget target(c.width, c.height);
-  target.Engine().LoadScene("ui", kScene);
+  target.Engine().LoadScene("ui", kUiScene);
   target.Draw();
   EXPECT_EQ(target.Gl().At(c.inside[0], c.inside[1]), Hex("#ff0000"));
   EXPECT_EQ(target.Gl().At(c.outside[0], c.outside[1]), kBackground);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, UiRendererScales,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiRendererTest, AScaledTextIsStretchedFromTheSamePicture) {
-  platform::Scene& scene = engine_.LoadScene("ui", kScene);
+  platform::Scene& scene = engine_.LoadScene("ui", kUiScene);
   Draw();
   const Rgb white = Hex("#ffffff");
   const int normal = target_.CountOther(0, 0, 540, 100, white);
@@ -216,7 +216,7 @@ TEST_F(UiRendererTest, AScaledTextIsStretchedFromTheSamePicture) {
 }
 
 TEST_F(UiRendererTest, SteadyFramesAllocateNothing) {
-  engine_.LoadScene("ui", kScene);
+  engine_.LoadScene("ui", kUiScene);
   Draw();
   testing_support::AllocationCounter counter;
   for (int frame = 0; frame < 10; ++frame) Draw();
