@@ -28,11 +28,20 @@ int PlayerColumn(const ScreenModel& screen) {
   return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
-bool ObstacleAhead(const ScreenModel& screen) {
-  for (int row = 1; row < kPlayerRow; ++row) {
-    if (screen.Row(row).substr(0, kMapEnd).find('#') != std::string::npos) return true;
+bool MapHolds(const ScreenModel& screen, char glyph, int lastRow) {
+  for (int row = 1; row <= lastRow; ++row) {
+    if (screen.Row(row).substr(0, kMapEnd).find(glyph) != std::string::npos) return true;
   }
   return false;
+}
+
+bool ObstacleAhead(const ScreenModel& screen) { return MapHolds(screen, '#', kPlayerRow - 1); }
+
+// The lane map's rows, frame and all.
+std::string MapText(const ScreenModel& screen) {
+  std::string map;
+  for (int row = 1; row <= kPlayerRow; ++row) map += screen.Row(row).substr(0, kMapEnd) + '\n';
+  return map;
 }
 
 // Waits for `done` on a screen that keeps moving: unlike WaitFor it does not wait for the
@@ -96,6 +105,39 @@ TEST(TerminalRunnerPlay, ARunIsStartedSteeredWithTheArrowsAndEndsWithItsWindow) 
 
   game.Send("\x1b");
   ASSERT_EQ(game.Wait(kPaneTimeout), 0) << game.Screen().Text();
+  EXPECT_TRUE(game.ModesRestored());
+}
+
+// A bot that never steers runs into the first block in its lane. The game over window comes
+// up in the frame of the crash, and the map stands still from then on: what it shows is what
+// the crash left, and the block is on the player's row, right against the player.
+TEST(TerminalRunnerPlay, ACrashComesWhenTheBlockIsDrawnOnThePlayersRow) {
+  TempDir data;
+  const auto log = data.Path() / "play.jsonl";
+  PtySession game(QUILLOP_EXE, {"play", "--tui", "--scene", "runner", "--bot", "runner-straight", "--levels", "1",
+                                "--seed", "11", "--fixed-step", "--tts", "null", "--data-dir", data.Path().string(),
+                                "--log", log.string()});
+  bool coinsShown = false;
+  ASSERT_TRUE(Until(game,
+                    [&](const ScreenModel& s) {
+                      coinsShown = coinsShown || MapHolds(s, 'o', kPlayerRow);
+                      return s.Contains("You crashed!");
+                    },
+                    kRunTimeout))
+      << game.Screen().Text();
+  EXPECT_TRUE(coinsShown) << "the coins ahead are drawn on the map";
+  EXPECT_EQ(LastState(log), "GAME_OVER") << "the crash is in the play log when its window shows";
+
+  const std::string crash = MapText(game.Screen());
+  EXPECT_FALSE(game.WaitFor([&](const ScreenModel& s) { return MapText(s) != crash; }, 0.5))
+      << "the map stays as the crash left it:\n" << crash << "then\n" << MapText(game.Screen());
+  const int col = PlayerColumn(game.Screen());
+  ASSERT_GT(col, 0) << crash;
+  // The player's marker and the cells either side of it, where its body is.
+  EXPECT_NE(game.Screen().Row(kPlayerRow).substr(col - 1, 3).find('#'), std::string::npos)
+      << "the block is on the player's row, not a row ahead:\n" << crash;
+
+  ASSERT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
   EXPECT_TRUE(game.ModesRestored());
 }
 

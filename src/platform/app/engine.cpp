@@ -156,6 +156,10 @@ void Engine::UpdateVisibility(const Scene& scene) {
 
 void Engine::Frame(double realSeconds) {
   Parts& p = *parts_;
+  // Loaded here, not at the end of the frame that asked: that frame's picture would show
+  // the new scene before its starts build anything (a runner's road, player and blocks).
+  // Before BeginFrame, so the scene wakes on the clock a load between frames sees.
+  ApplyPendingLoad();
   p.clock_.BeginFrame(realSeconds);
   p.sdks_.Pump();
   p.speech_->Pump();
@@ -178,9 +182,14 @@ void Engine::Frame(double realSeconds) {
     p.tweens_.Tick(p.clock_.DeltaTime(), p.clock_.UnscaledDeltaTime());
   }
   p.pointer_.EndFrame();
+}
+
+void Engine::ApplyPendingLoad() {
+  Parts& p = *parts_;
+  if (!p.scenes_.HasPendingLoad()) return;
   // A scene that goes takes its unsaid lines with it: a show answered faster than it is
   // spoken would otherwise carry its backlog into every level after it, without end.
-  if (p.scenes_.HasPendingLoad()) p.speech_->StopAll();
+  p.speech_->StopAll();
   p.scenes_.ApplyPendingLoad();
 }
 

@@ -82,15 +82,17 @@ class Engine {
   // The primary pointer; the frontend reports into it before each frame.
   PointerInput& Pointer();
 
-  // One frame of the main loop that took `realSeconds`: the outside SDKs' answers first,
-  // then starts, fixed steps (the physics bodies moved to their objects, FixedUpdate, then
-  // the physics step: rigid bodies move and contacts are delivered), updates, routines,
-  // tweens, late updates, the main camera's visibility calls, end-of-frame destruction,
-  // then a requested scene load, which first stops all speech.
+  // One frame of the main loop that took `realSeconds`: the scene load the previous frame
+  // asked for (which first stops all speech), the outside SDKs' answers, then starts, fixed
+  // steps (the physics bodies moved to their objects, FixedUpdate, then the physics step:
+  // rigid bodies move and contacts are delivered), updates, routines, tweens, late updates,
+  // the main camera's visibility calls and end-of-frame destruction. The scene a frame
+  // leaves active has always been through a whole frame of its own.
   void Frame(double realSeconds);
 
  private:
   struct Parts;
+  void ApplyPendingLoad();
   void UpdateVisibility(const Scene& scene);
 
   std::unique_ptr<Parts> parts_;

@@ -12,6 +12,9 @@ Event<const Scene&>& SceneManager::OnSceneUnloaded() {
 }
 
 void SceneManager::Unload() {
+  // A load the scene asked for goes with it: a session that ended on the frame of a retry
+  // leaves no scene to come back at the next frame.
+  pending_.clear();
   if (!active_) return;
   std::unique_ptr<Scene> old = std::move(active_);
   old->Unload();

@@ -13,7 +13,8 @@ class Clock;
 class SceneLoader;
 
 // Holds the active scene and replaces it by name. A load asked for during a frame happens
-// at the end of that frame, so no component is torn down while it runs.
+// when the next frame begins, so no component is torn down while it runs and the frame
+// in between still shows the scene that asked.
 class SceneManager {
  public:
   SceneManager(SceneLoader& loader, const Clock& clock) : loader_(loader), clock_(clock) {}
@@ -31,8 +32,9 @@ class SceneManager {
   Scene& Adopt(std::unique_ptr<Scene> scene);
   void RequestLoad(std::string name) { pending_ = std::move(name); }
   bool HasPendingLoad() const { return !pending_.empty(); }
-  // Carries out a requested load; the main loop calls it between frames.
+  // Carries out a requested load; the main loop calls it as each frame begins.
   void ApplyPendingLoad();
+  // Unloads the active scene and drops a load it asked for.
   void Unload();
 
   Scene* ActiveScene() const { return active_.get(); }

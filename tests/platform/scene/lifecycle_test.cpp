@@ -4,6 +4,7 @@
 
 #include "support/probe.h"
 #include "support/test_engine.h"
+#include "platform/app/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {
@@ -136,6 +137,44 @@ TEST_F(LifecycleTest, ReloadingTearsTheOldSceneDownBeforeTheNewOneWakes) {
   const auto firstAwake = IndexOf("A.Awake");
   ASSERT_GE(lastDestroy, 0);
   EXPECT_LT(lastDestroy, firstAwake);
+}
+
+// On its first Update, asks for its own scene to be loaded again.
+class ReloadsItsScene : public platform::Component {
+ protected:
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    platform::Engine::Current().Scenes().RequestLoad(GetScene().Name());
+  }
+
+ private:
+  bool done_ = false;
+};
+
+// A frontend draws the scene a frame leaves active: the one that asked, while its frame
+// ends, and the new one only once it has started and run a frame, never between its load
+// and its starts.
+TEST_F(LifecycleTest, ASceneLoadedAtAFramesRequestStartsAndRunsBeforeTheFrameEnds) {
+  platform::Scene& scene = engine.LoadScene("life", kScene);
+  engine.Frames(1);
+  scene.Find("A")->AddComponent<ReloadsItsScene>();
+  journal.clear();
+  engine.Frames(1);
+  EXPECT_TRUE(journal.empty()) << "the scene that asked is still whole: " << journal.front();
+  engine.Frames(1);
+  const auto awake = IndexOf("A.Awake");
+  ASSERT_GE(awake, 0);
+  EXPECT_LT(IndexOf("C.OnDestroy"), awake);
+  EXPECT_EQ(std::vector<std::string>(journal.begin() + awake, journal.end()),
+            (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable",
+                                      "A.Start", "B.Start", "C.Start", "A.Update", "B.Update", "C.Update"}));
+
+  engine.Engine().Scenes().ActiveScene()->Find("A")->AddComponent<ReloadsItsScene>();
+  engine.Frames(1);
+  engine.Engine().Scenes().Unload();
+  engine.Frames(1);
+  EXPECT_EQ(engine.Engine().Scenes().ActiveScene(), nullptr) << "an unloaded scene's load went with it";
 }
 
 }  // namespace
