@@ -137,7 +137,7 @@ TEST(TerminalRunnerPlay, ACrashComesWhenTheBlockIsDrawnOnThePlayersRow) {
   EXPECT_NE(game.Screen().Row(kPlayerRow).substr(col - 1, 3).find('#'), std::string::npos)
       << "the block is on the player's row, not a row ahead:\n" << crash;
 
-  ASSERT_EQ(game.Wait(kTimeout), 0) << game.Screen().Text();
+  ASSERT_EQ(game.Wait(kPaneTimeout), 0) << game.Screen().Text();
   EXPECT_TRUE(game.ModesRestored());
 }
 

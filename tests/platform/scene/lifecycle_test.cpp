@@ -156,7 +156,7 @@ class ReloadsItsScene : public platform::Component {
 // ends, and the new one only once it has started and run a frame, never between its load
 // and its starts.
 TEST_F(LifecycleTest, ASceneLoadedAtAFramesRequestStartsAndRunsBeforeTheFrameEnds) {
-  platform::Scene& scene = engine.LoadScene("life", kScene);
+  platform::Scene& scene = engine.LoadScene("life", kLifecycleScene);
   engine.Frames(1);
   scene.Find("A")->AddComponent<ReloadsItsScene>();
   journal.clear();
