@@ -19,6 +19,12 @@ namespace platform {
 
 namespace {
 
+// A saved JSON path: `count` steps from `first` in the builder's store of them.
+struct StepsAt {
+  std::size_t first;
+  std::size_t count;
+};
+
 // Field values are applied once every object of the file exists, so references between
 // objects resolve whatever their order in the file.
 struct PendingFields {
@@ -26,7 +32,7 @@ struct PendingFields {
   const TypeInfo* type;
   const nlohmann::json* fields;
   LoadContext* context;
-  std::vector<std::string> segments;
+  StepsAt place;
 };
 
 // A component built from data, and where the data last named it (a clone's entry for a
@@ -35,7 +41,7 @@ struct PlacedComponent {
   void* instance;
   const TypeInfo* type;
   LoadContext* context;
-  std::vector<std::string> segments;
+  StepsAt place;
 };
 
 // Objects nest at most this deep, through children and templates together: building them
@@ -67,12 +73,18 @@ class Builder {
   void AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& context,
                      bool mergeWithExisting);
   GameObject& BuildClone(const nlohmann::json& j, Transform* parent, LoadContext& context);
+  StepsAt Save(const LoadContext& context);
+  // Runs `work` with `context` back at `place`, then where it was.
+  template <class Work>
+  void At(LoadContext& context, StepsAt place, Work&& work);
 
   Scene& scene_;
   const TypeRegistry& registry_;
   AssetDatabase& assets_;
   std::vector<PendingFields> pending_;
   std::vector<PlacedComponent> placed_;
+  std::vector<PathStep> steps_;  // the saved paths, end to end
+  std::vector<PathStep> current_;
   std::vector<std::unique_ptr<LoadContext>> templateContexts_;
   std::vector<std::string> templates_;  // the templates being cloned, outermost first
   int depth_ = 0;
@@ -205,9 +217,9 @@ void Builder::AddComponents(const nlohmann::json& list, GameObject& object, Load
     auto placed = std::find_if(placed_.begin(), placed_.end(),
                                [&](const PlacedComponent& p) { return p.instance == instance; });
     if (placed == placed_.end()) {
-      placed_.push_back({instance, type, &context, context.Segments()});
+      placed_.push_back({instance, type, &context, Save(context)});
     } else {
-      *placed = {instance, type, &context, context.Segments()};
+      *placed = {instance, type, &context, Save(context)};
     }
     if (auto enabledIt = c.find("enabled"); enabledIt != c.end()) {
       auto enabledScope = context.Key("enabled");
@@ -218,7 +230,7 @@ void Builder::AddComponents(const nlohmann::json& list, GameObject& object, Load
     if (auto fieldsIt = c.find("fields"); fieldsIt != c.end()) {
       auto fieldsScope = context.Key("fields");
       if (!fieldsIt->is_object()) context.Fail("expected an object of fields");
-      pending_.push_back({instance, type, &*fieldsIt, &context, context.Segments()});
+      pending_.push_back({instance, type, &*fieldsIt, &context, Save(context)});
     }
   }
 }
@@ -285,23 +297,31 @@ GameObject& Builder::BuildObject(const nlohmann::json& j, Transform* parent, Loa
   return object;
 }
 
+StepsAt Builder::Save(const LoadContext& context) {
+  const std::vector<PathStep>& steps = context.Segments();
+  const StepsAt place{steps_.size(), steps.size()};
+  steps_.insert(steps_.end(), steps.begin(), steps.end());
+  return place;
+}
+
+template <class Work>
+void Builder::At(LoadContext& context, StepsAt place, Work&& work) {
+  current_.assign(context.Segments().begin(), context.Segments().end());
+  context.RestoreSegments(std::span(steps_).subspan(place.first, place.count));
+  work();
+  context.RestoreSegments(current_);
+}
+
 void Builder::ApplyFields() {
   for (const PendingFields& p : pending_) {
-    LoadContext& context = *p.context;
-    const std::vector<std::string> saved = context.Segments();
-    context.RestoreSegments(p.segments);
-    platform::ApplyFields(*p.type, p.object, *p.fields, context);
-    context.RestoreSegments(saved);
+    At(*p.context, p.place, [&] { platform::ApplyFields(*p.type, p.object, *p.fields, *p.context); });
   }
   pending_.clear();
   for (const PlacedComponent& p : placed_) {
-    LoadContext& context = *p.context;
-    const std::vector<std::string> saved = context.Segments();
-    context.RestoreSegments(p.segments);
-    CheckRequiredFields(*p.type, p.instance, context);
-    context.RestoreSegments(saved);
+    At(*p.context, p.place, [&] { CheckRequiredFields(*p.type, p.instance, *p.context); });
   }
   placed_.clear();
+  steps_.clear();
 }
 
 }  // namespace
