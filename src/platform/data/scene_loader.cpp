@@ -206,20 +206,23 @@ void Builder::AddComponents(const nlohmann::json& list, GameObject& object, Load
         }
       }
     }
-    if (!instance) {
+    if (instance) {
+      // Its template placed it: the clone's entry is now the one that names it.
+      auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                 [&](const PlacedComponent& p) { return p.instance == instance; });
+      if (placed != placed_.end()) {
+        *placed = {instance, type, &context, Save(context)};
+      } else {
+        placed_.push_back({instance, type, &context, Save(context)});
+      }
+    } else {
       if (!type->createComponent) {
         auto typeScope = context.Key("type");
         context.Fail(typeName + " cannot be created from data");
       }
       component = &object.AddComponent(type->createComponent());
       instance = type->castComponent(*component);
-    }
-    auto placed = std::find_if(placed_.begin(), placed_.end(),
-                               [&](const PlacedComponent& p) { return p.instance == instance; });
-    if (placed == placed_.end()) {
       placed_.push_back({instance, type, &context, Save(context)});
-    } else {
-      *placed = {instance, type, &context, Save(context)};
     }
     if (auto enabledIt = c.find("enabled"); enabledIt != c.end()) {
       auto enabledScope = context.Key("enabled");
