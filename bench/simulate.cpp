@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/simulate/player_heap.h"
 #include "app/simulate/player_run.h"
 #include "app/simulate/tunables.h"
 
@@ -27,6 +28,7 @@ Played PlayInChild(int levels, std::uint64_t seed) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
+    quillop::app::KeepFreedMemoryForReuse();
     quillop::app::PlayerPlan plan;
     plan.seed = seed;
     plan.levels = levels;

@@ -18,6 +18,7 @@
 #include "support/play_log.h"
 #include "support/pty_session.h"
 #include "support/run_process.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST(Simulate, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
   const auto summary = Summary(a);
   EXPECT_EQ(summary["variants"][0]["players_finished"], 12);
   EXPECT_EQ(summary["variants"][0]["levels_played"], 48);
+}
+
+// A player's process builds and frees a whole scene every level and keeps what it frees for
+// the next one: it must still stay at about one level's size however many levels it plays.
+TEST(Simulate, APlayersProcessStaysSmallOverALongRun) {
+  if (testing_support::kAddressSanitizer) GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";
+  TempDir dir;
+  const auto run = RunQuillop({"simulate", "--players", "1", "--levels", "300", "--workers", "1", "--out",
+                               (dir.Path() / "long").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto at = run.out.find("at most ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_LE(std::stoi(run.out.substr(at + 8)), 40) << run.out;
 }
 
 TEST(Simulate, OnATerminalTheProgressIsOneBarRedrawnInPlace) {

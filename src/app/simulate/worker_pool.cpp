@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/simulate/player_heap.h"
+
 namespace quillop::app {
 
 namespace {
@@ -66,6 +68,7 @@ void WriteAll(int fd, const std::string& text) {
 [[noreturn]] void RunPlayer(int fd, const PlayerPlan& plan, const Tunables& tunables) {
   signal(SIGINT, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
+  KeepFreedMemoryForReuse();
   int code = 0;
   std::ostringstream out;
   try {

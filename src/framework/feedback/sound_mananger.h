@@ -11,7 +11,7 @@ namespace Zorvik {
 // Plays, loops, stops and mutes the sounds of its list by name. When created in the scene it
 // gives every sound an audio source of its own on this object (unmuted, not looping). A name
 // finds the first sound of that exact name; a name that is not in the list is an exception.
-class SoundMananger : public platform::Component {
+class SoundMananger final : public platform::Component {
  public:
   std::vector<Sound> sounds;
 

@@ -6,7 +6,7 @@
 namespace Zorvik {
 
 // Holds the scene's current phase and tells every listener when it changes.
-class GameStateManager : public platform::Component {
+class GameStateManager final : public platform::Component {
  public:
   GameStateEvent onChangeGameState;
 

@@ -9,7 +9,7 @@
 namespace Zorvik {
 
 // A window of the UI that the window manager shows in one phase and hides in the others.
-class GameWindow : public platform::Component {
+class GameWindow final : public platform::Component {
  public:
   GameState stateTarget = GameState::LOADING;
   platform::ListenerList<> onShow;

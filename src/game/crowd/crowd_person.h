@@ -20,7 +20,7 @@ namespace Zorvik::Quillop {
 
 // One audience member: plays idle, laughing or booing states, has a voice of its gender,
 // and, when it may heckle, can be lit and stand up cheering to deliver the show's taunts.
-class CrowdPerson : public platform::Component {
+class CrowdPerson final : public platform::Component {
  public:
   bool canBeHeckler = false;
   platform::Transform* speechBubblePosition = nullptr;

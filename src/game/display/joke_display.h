@@ -19,7 +19,7 @@ class ResponseSpeechBubble;
 
 // The on-screen side of one show item: the set-up or taunt in its bubble, the two answers
 // on buttons in a random order, the pick judged and shown in the right or wrong bubble.
-class JokeDisplay : public platform::Component {
+class JokeDisplay final : public platform::Component {
  public:
   QuestionSpeechBubble* questionSpeechBubble = nullptr;
   QuestionSpeechBubble* hecklerQuestionSpeechBubble = nullptr;

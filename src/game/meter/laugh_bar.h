@@ -17,7 +17,7 @@ class LevelProgressionController;
 
 // Draws the laugh meter on a bar with three star markers, animates every change and fires
 // each star's list the first time the value reaches its threshold.
-class LaughBar : public platform::Component {
+class LaughBar final : public platform::Component {
  public:
   struct StarEvent {
     StarEvent(float threshold, platform::ListenerList<>* list) : treshold(threshold), action(list) {}

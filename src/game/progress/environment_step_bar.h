@@ -20,7 +20,7 @@ namespace Zorvik::Quillop {
 
 // The player's progress through the current group of levels: one lit step per level played
 // in the group, and the group's picture, from the stored level.
-class EnvironmentStepBar : public platform::Component {
+class EnvironmentStepBar final : public platform::Component {
  public:
   int maxLevel = 30;
   std::vector<StepItem*> stepItems;

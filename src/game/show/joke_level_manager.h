@@ -29,7 +29,7 @@ class HecklesService;
 // Runs one show: picks the level's recipe and the heckler, sets READY once speech is
 // available, deals the items through the display from the two catalogues, speaks the lines,
 // waits after every answer, and announces the end.
-class JokeLevelManager : public platform::Component {
+class JokeLevelManager final : public platform::Component {
  public:
   JokeDisplay* jokeDisplay = nullptr;
   float nextJokeDelay = 2.0f;

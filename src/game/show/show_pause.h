@@ -18,7 +18,7 @@ namespace Zorvik::Quillop {
 // and onPause tells what runs on real time to hold (the show's delays and its wait for
 // speech, bound in the scene data); Resume undoes it all. The pause window's quit is asked
 // of the frontend through QuitRequested, as the game cannot end the program itself.
-class ShowPause : public platform::Component {
+class ShowPause final : public platform::Component {
  public:
   platform::GameObject* pauseWindow = nullptr;
   platform::GameObject* pauseButton = nullptr;  // on show while the level is played, unpaused

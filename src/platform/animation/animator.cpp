@@ -19,7 +19,9 @@ std::int32_t Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::Awake() {
-  const Transform& t = GetTransform();
+  clock_ = &Engine::Current().GetClock();
+  transform_ = &GetTransform();
+  const Transform& t = *transform_;
   restPosition_ = t.LocalPosition();
   restRotation_ = t.LocalRotation();
   restScale_ = t.LocalScale();
@@ -57,11 +59,11 @@ const AnimationState* Animator::CurrentState() const {
 }
 
 void Animator::Update() {
-  stateTime_ += Engine::Current().GetClock().DeltaTime();
+  stateTime_ += clock_->DeltaTime();
   posedState_ = current_;
   posedTime_ = stateTime_;
   pending_ = true;
-  GetTransform().SetPending(this);
+  transform_->SetPending(this);
 }
 
 void Animator::OnDisable() {

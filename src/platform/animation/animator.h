@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class Clock;
+
 // The movements our procedural animation can give a figure, around its rest pose.
 enum class Motion {
   STILL,    // the rest pose
@@ -77,6 +79,9 @@ class Animator : public Component, private PendingPlacement {
   void Settle(Transform& transform) override;
   void Pose(Transform& transform, std::size_t state, float stateTime);
 
+  // Fetched as it wakes: every figure's animator reads them every frame.
+  const Clock* clock_ = nullptr;
+  Transform* transform_ = nullptr;
   std::size_t current_ = 0;
   float stateTime_ = 0;
   Vec3 restPosition_;

@@ -23,7 +23,14 @@ GameObject& LoadContext::ResolveObject(std::string_view path) {
 
 std::string LoadContext::Path() const {
   std::string path = "$";
-  for (const std::string& s : segments_) path += s;
+  for (const PathStep& step : segments_) {
+    if (step.isIndex) {
+      path += "[" + std::to_string(step.index) + "]";
+    } else {
+      path += ".";
+      path += step.key;
+    }
+  }
   return path;
 }
 

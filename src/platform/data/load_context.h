@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,15 @@ class AssetDatabase;
 class GameObject;
 class Scene;
 class TypeRegistry;
+
+// One step of a JSON path: a key or an array index. A key is a view of text that lives as long
+// as the load (a literal, a field's name, a key of the document being read), so stepping in
+// and out costs nothing; the path is spelled out only when an error names it.
+struct PathStep {
+  std::string_view key;
+  std::size_t index = 0;
+  bool isIndex = false;
+};
 
 // Where a loader is while reading one file: the file's name, the JSON path inside it, and
 // how names in it are resolved. Every error it raises names the file and the path.
@@ -34,17 +45,15 @@ class LoadContext {
   // The JSON path, as "$.objects[2].components[0]".
   std::string Path() const;
   // Saved and restored to come back to a place later (fields are applied after the objects).
-  const std::vector<std::string>& Segments() const { return segments_; }
-  void RestoreSegments(std::vector<std::string> segments) { segments_ = std::move(segments); }
+  const std::vector<PathStep>& Segments() const { return segments_; }
+  void RestoreSegments(std::span<const PathStep> segments) { segments_.assign(segments.begin(), segments.end()); }
   [[noreturn]] void Fail(std::string_view message) const;
   // "<file>: <JSON path>: ", the start of every message Fail gives.
   std::string Where() const;
 
   class Scope {
    public:
-    Scope(LoadContext& context, std::string segment) : context_(context) {
-      context_.segments_.push_back(std::move(segment));
-    }
+    Scope(LoadContext& context, PathStep step) : context_(context) { context_.segments_.push_back(step); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
     ~Scope() { context_.segments_.pop_back(); }
@@ -52,10 +61,9 @@ class LoadContext {
    private:
     LoadContext& context_;
   };
-  [[nodiscard]] Scope Key(std::string_view key) { return Scope(*this, "." + std::string(key)); }
-  [[nodiscard]] Scope Index(std::size_t index) {
-    return Scope(*this, "[" + std::to_string(index) + "]");
-  }
+  // `key` must outlive the load (see PathStep).
+  [[nodiscard]] Scope Key(std::string_view key) { return Scope(*this, {key, 0, false}); }
+  [[nodiscard]] Scope Index(std::size_t index) { return Scope(*this, {{}, index, true}); }
 
  private:
   std::string file_;
@@ -63,7 +71,7 @@ class LoadContext {
   AssetDatabase* assets_;
   Scene* scene_ = nullptr;
   GameObject* templateRoot_ = nullptr;
-  std::vector<std::string> segments_;
+  std::vector<PathStep> segments_;
 };
 
 }  // namespace platform

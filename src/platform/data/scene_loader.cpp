@@ -10,6 +10,7 @@
 #include "platform/data/field_codec.h"
 #include "platform/data/json_file.h"
 #include "platform/data/load_context.h"
+#include "platform/data/scene_plan.h"
 #include "platform/data/template.h"
 #include "platform/data/type_registry.h"
 #include "platform/resources/resources.h"
@@ -26,7 +27,7 @@ struct PendingFields {
   const TypeInfo* type;
   const nlohmann::json* fields;
   LoadContext* context;
-  std::vector<std::string> segments;
+  StepsAt place;
 };
 
 // A component built from data, and where the data last named it (a clone's entry for a
@@ -35,7 +36,7 @@ struct PlacedComponent {
   void* instance;
   const TypeInfo* type;
   LoadContext* context;
-  std::vector<std::string> segments;
+  StepsAt place;
 };
 
 // Objects nest at most this deep, through children and templates together: building them
@@ -57,6 +58,12 @@ class Builder {
     if (root_) root_->SetActive(rootActive_);
   }
 
+  // Writes down every step of the build in `plan`, to repeat it later.
+  void RecordInto(ScenePlan& plan, const LoadContext& context) {
+    plan_ = &plan;
+    contextNumbers_[&context] = 0;
+  }
+
   GameObject& BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& context);
   // Sets every field read so far, then checks that no component lacks a required one.
   void ApplyFields();
@@ -67,12 +74,23 @@ class Builder {
   void AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& context,
                      bool mergeWithExisting);
   GameObject& BuildClone(const nlohmann::json& j, Transform* parent, LoadContext& context);
+  StepsAt Save(const LoadContext& context);
+  // Runs `work` with `context` back at `place`, then where it was.
+  template <class Work>
+  void At(LoadContext& context, StepsAt place, Work&& work);
 
   Scene& scene_;
   const TypeRegistry& registry_;
   AssetDatabase& assets_;
+  // While recording: the plan, and the numbers it gives objects, components and contexts.
+  ScenePlan* plan_ = nullptr;
+  std::unordered_map<const Transform*, int> objectNumbers_;
+  std::unordered_map<const void*, int> componentNumbers_;
+  std::unordered_map<const LoadContext*, int> contextNumbers_;
   std::vector<PendingFields> pending_;
   std::vector<PlacedComponent> placed_;
+  std::vector<PathStep> steps_;  // the saved paths, end to end
+  std::vector<PathStep> current_;
   std::vector<std::unique_ptr<LoadContext>> templateContexts_;
   std::vector<std::string> templates_;  // the templates being cloned, outermost first
   int depth_ = 0;
@@ -101,6 +119,7 @@ void Builder::CheckKeys(const nlohmann::json& j, LoadContext& context, bool isCl
 }
 
 void Builder::ApplyObjectSettings(const nlohmann::json& j, GameObject& object, LoadContext& context) {
+  ObjectSettings settings;
   if (auto it = j.find("name"); it != j.end()) {
     auto scope = context.Key("name");
     std::string name;
@@ -108,20 +127,20 @@ void Builder::ApplyObjectSettings(const nlohmann::json& j, GameObject& object, L
     if (name.empty() || name.find('/') != std::string::npos) {
       context.Fail("an object name must be non-empty and without '/'");
     }
-    object.SetName(std::move(name));
+    settings.name = std::move(name);
   }
   if (auto it = j.find("tag"); it != j.end()) {
     auto scope = context.Key("tag");
     std::string tag;
     ReadValue(*it, tag, context);
-    object.SetTag(std::move(tag));
+    settings.tag = std::move(tag);
   }
   if (auto it = j.find("layer"); it != j.end()) {
     auto scope = context.Key("layer");
     int layer = 0;
     ReadValue(*it, layer, context);
     if (layer < 0 || layer > 31) context.Fail("a layer is 0 to 31");
-    object.SetLayer(layer);
+    settings.layer = layer;
   }
   if (auto it = j.find("active"); it != j.end()) {
     auto scope = context.Key("active");
@@ -130,21 +149,20 @@ void Builder::ApplyObjectSettings(const nlohmann::json& j, GameObject& object, L
     if (&object == root_) {
       rootActive_ = active;
     } else {
-      object.SetActive(active);
+      settings.active = active;
     }
   }
-  Transform& t = object.GetTransform();
   if (auto it = j.find("position"); it != j.end()) {
     auto scope = context.Key("position");
     Vec3 p;
     ReadValue(*it, p, context);
-    t.SetLocalPosition(p);
+    settings.position = p;
   }
   if (auto it = j.find("rotation"); it != j.end()) {
     auto scope = context.Key("rotation");
     Quat q;
     ReadValue(*it, q, context);
-    t.SetLocalRotation(q);
+    settings.rotation = q;
   }
   if (auto it = j.find("scale"); it != j.end()) {
     auto scope = context.Key("scale");
@@ -156,8 +174,10 @@ void Builder::ApplyObjectSettings(const nlohmann::json& j, GameObject& object, L
     } else {
       ReadValue(*it, s, context);
     }
-    t.SetLocalScale(s);
+    settings.scale = s;
   }
+  settings.ApplyTo(object);
+  if (plan_) plan_->SetUp(objectNumbers_.at(&object.GetTransform()), std::move(settings));
 }
 
 void Builder::AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& context,
@@ -194,31 +214,36 @@ void Builder::AddComponents(const nlohmann::json& list, GameObject& object, Load
         }
       }
     }
-    if (!instance) {
+    if (instance) {
+      // Its template placed it: the clone's entry is now the one that names it.
+      auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                 [&](const PlacedComponent& p) { return p.instance == instance; });
+      if (placed != placed_.end()) {
+        *placed = {instance, type, &context, Save(context)};
+      } else {
+        placed_.push_back({instance, type, &context, Save(context)});
+      }
+    } else {
       if (!type->createComponent) {
         auto typeScope = context.Key("type");
         context.Fail(typeName + " cannot be created from data");
       }
       component = &object.AddComponent(type->createComponent());
       instance = type->castComponent(*component);
-    }
-    auto placed = std::find_if(placed_.begin(), placed_.end(),
-                               [&](const PlacedComponent& p) { return p.instance == instance; });
-    if (placed == placed_.end()) {
-      placed_.push_back({instance, type, &context, context.Segments()});
-    } else {
-      *placed = {instance, type, &context, context.Segments()};
+      placed_.push_back({instance, type, &context, Save(context)});
+      if (plan_) componentNumbers_[instance] = plan_->AddComponent(objectNumbers_.at(&object.GetTransform()), *type);
     }
     if (auto enabledIt = c.find("enabled"); enabledIt != c.end()) {
       auto enabledScope = context.Key("enabled");
       bool enabled = true;
       ReadValue(*enabledIt, enabled, context);
       component->SetEnabled(enabled);
+      if (plan_) plan_->Enable(componentNumbers_.at(instance), enabled);
     }
     if (auto fieldsIt = c.find("fields"); fieldsIt != c.end()) {
       auto fieldsScope = context.Key("fields");
       if (!fieldsIt->is_object()) context.Fail("expected an object of fields");
-      pending_.push_back({instance, type, &*fieldsIt, &context, context.Segments()});
+      pending_.push_back({instance, type, &*fieldsIt, &context, Save(context)});
     }
   }
 }
@@ -237,9 +262,12 @@ GameObject& Builder::BuildClone(const nlohmann::json& j, Transform* parent, Load
   auto templateContext = std::make_unique<LoadContext>(source->File(), registry_, &assets_);
   LoadContext& inner = *templateContext;
   templateContexts_.push_back(std::move(templateContext));
+  const int number = plan_ ? plan_->AddTemplateContext(source->File(), source) : 0;
+  if (plan_) contextNumbers_[&inner] = number;
   auto innerScope = inner.Key("template");
   GameObject& root = BuildObject(source->Object(), parent, inner);
   inner.SetTemplateRoot(&root);
+  if (plan_) plan_->SetTemplateRoot(number, objectNumbers_.at(&root.GetTransform()));
   templates_.pop_back();
   return root;
 }
@@ -266,6 +294,7 @@ GameObject& Builder::BuildObject(const nlohmann::json& j, Transform* parent, Loa
     created = &BuildClone(j, parent, context);
   } else {
     created = &scene_.CreateObject("", parent);
+    if (plan_) objectNumbers_[&created->GetTransform()] = plan_->AddObject(parent ? objectNumbers_.at(parent) : -1);
     if (holdRoot_ && !root_) {
       root_ = created;
       created->SetActive(false);
@@ -285,23 +314,40 @@ GameObject& Builder::BuildObject(const nlohmann::json& j, Transform* parent, Loa
   return object;
 }
 
+StepsAt Builder::Save(const LoadContext& context) {
+  const std::vector<PathStep>& steps = context.Segments();
+  const StepsAt place{steps_.size(), steps.size()};
+  steps_.insert(steps_.end(), steps.begin(), steps.end());
+  return place;
+}
+
+template <class Work>
+void Builder::At(LoadContext& context, StepsAt place, Work&& work) {
+  current_.assign(context.Segments().begin(), context.Segments().end());
+  context.RestoreSegments(std::span(steps_).subspan(place.first, place.count));
+  work();
+  context.RestoreSegments(current_);
+}
+
 void Builder::ApplyFields() {
+  if (plan_) {
+    for (const PendingFields& p : pending_) {
+      plan_->SetFields(componentNumbers_.at(p.object), contextNumbers_.at(p.context), *p.fields, p.place);
+    }
+    for (const PlacedComponent& p : placed_) {
+      plan_->CheckRequired(componentNumbers_.at(p.instance), contextNumbers_.at(p.context), p.place);
+    }
+    plan_->SetSteps(steps_);
+  }
   for (const PendingFields& p : pending_) {
-    LoadContext& context = *p.context;
-    const std::vector<std::string> saved = context.Segments();
-    context.RestoreSegments(p.segments);
-    platform::ApplyFields(*p.type, p.object, *p.fields, context);
-    context.RestoreSegments(saved);
+    At(*p.context, p.place, [&] { platform::ApplyFields(*p.type, p.object, *p.fields, *p.context); });
   }
   pending_.clear();
   for (const PlacedComponent& p : placed_) {
-    LoadContext& context = *p.context;
-    const std::vector<std::string> saved = context.Segments();
-    context.RestoreSegments(p.segments);
-    CheckRequiredFields(*p.type, p.instance, context);
-    context.RestoreSegments(saved);
+    At(*p.context, p.place, [&] { CheckRequiredFields(*p.type, p.instance, *p.context); });
   }
   placed_.clear();
+  steps_.clear();
 }
 
 }  // namespace
@@ -312,16 +358,27 @@ std::string SceneLoader::ScenePath(std::string_view name) {
 
 std::unique_ptr<Scene> SceneLoader::Load(std::string_view name, const Clock& clock) {
   const std::string file = ScenePath(name);
+  if (auto planned = plans_.find(file); planned != plans_.end()) {
+    return planned->second->Build(std::string(name), clock, registry_, assets_);
+  }
   auto cached = documents_.find(file);
   if (cached == documents_.end()) {
     if (!resources_.Exists(file)) throw DataError(file + ": no such scene \"" + std::string(name) + "\"");
     cached = documents_.emplace(file, std::make_shared<const nlohmann::json>(ReadJsonFile(resources_, file))).first;
   }
-  return Build(*cached->second, file, std::string(name), clock);
+  auto plan = std::make_shared<ScenePlan>(file, cached->second);
+  auto scene = Build(*cached->second, file, std::string(name), clock, plan.get());
+  plans_.emplace(file, std::move(plan));
+  return scene;
 }
 
 std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const std::string& file,
                                           const std::string& name, const Clock& clock) {
+  return Build(document, file, name, clock, nullptr);
+}
+
+std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const std::string& file,
+                                          const std::string& name, const Clock& clock, ScenePlan* plan) {
   LoadContext context(file, registry_, &assets_);
   if (!document.is_object()) context.Fail("expected a scene object {\"name\", \"objects\"}");
   for (const auto& item : document.items()) {
@@ -340,6 +397,7 @@ std::unique_ptr<Scene> SceneLoader::Build(const nlohmann::json& document, const 
   auto scene = std::make_unique<Scene>(name, clock);
   context.SetScene(scene.get());
   Builder builder(*scene, registry_, assets_);
+  if (plan) builder.RecordInto(*plan, context);
   if (auto it = document.find("objects"); it != document.end()) {
     auto scope = context.Key("objects");
     if (!it->is_array()) context.Fail("expected a list of objects");

@@ -14,6 +14,7 @@ class Clock;
 class GameObject;
 class Resources;
 class Scene;
+class ScenePlan;
 class Template;
 class Transform;
 class TypeRegistry;
@@ -52,12 +53,18 @@ class SceneLoader {
   static std::string ScenePath(std::string_view name);
 
  private:
+  // Builds, and writes down in `plan` (when given) what it did.
+  std::unique_ptr<Scene> Build(const nlohmann::json& document, const std::string& file, const std::string& name,
+                               const Clock& clock, ScenePlan* plan);
+
   const Resources& resources_;
   const TypeRegistry& registry_;
   AssetDatabase& assets_;
   // Parsed scene files by path: every level reloads the same scene, and the files do not
   // change while the game runs.
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> documents_;
+  // How each scene file that built without an error was built, to build it again so.
+  std::unordered_map<std::string, std::shared_ptr<const ScenePlan>> plans_;
 };
 
 }  // namespace platform

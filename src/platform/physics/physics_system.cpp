@@ -106,6 +106,12 @@ void PhysicsSystem::Step(float deltaTime) {
   // By index: a body's move cannot add or remove bodies, but keep it safe if one does.
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Step(deltaTime, gravity_);
   if (!world_) return;
+  // Without colliders and with no contact left to end there is nothing to find or announce:
+  // a scene without bodies steps physics every fixed step for nothing.
+  if (colliders_.empty() && hits_.empty() && contacts_.Current().empty() && contacts_.Entered().empty() &&
+      contacts_.Exited().empty()) {
+    return;
+  }
   SyncTransforms();
   world_->Update();
   contacts_.Update(world_->Overlaps(), hits_);

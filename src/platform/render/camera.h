@@ -9,7 +9,7 @@ namespace platform {
 
 // A perspective camera at its object's placement, looking along the object's forward axis,
 // drawing into the whole screen.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;

@@ -18,7 +18,7 @@ constexpr auto EnumEntries(LightType) {
 
 // A light at its object's placement, shining along the object's forward axis (spot and
 // directional). It lights the scene while its object is active and it is enabled.
-class Light : public Component {
+class Light final : public Component {
  public:
   LightType type = LightType::POINT;
   Color color{1, 1, 1, 1};

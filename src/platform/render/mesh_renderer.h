@@ -25,7 +25,7 @@ constexpr auto EnumEntries(PrimitiveMesh) {
 
 // Draws a built-in shape at its object's world placement with a material. Without a material
 // it draws in plain white. The window draws it; headless ignores it.
-class MeshRenderer : public Renderer {
+class MeshRenderer final : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::CUBE;
   std::shared_ptr<Material> material;

@@ -8,6 +8,7 @@
 
 #include "platform/core/life.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
@@ -54,7 +55,7 @@ class GameObject : public Trackable {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyed_) return t;
     }
     return nullptr;
   }

@@ -46,7 +46,7 @@ class Scene {
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_) {
       if (!c || c->destroyed_ || !(includeInactive || c->IsActiveAndEnabled())) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = ComponentAs<T>(c)) return t;
     }
     return nullptr;
   }
@@ -55,7 +55,7 @@ class Scene {
     std::vector<T*> found;
     for (Component* c : components_) {
       if (!c || c->destroyed_ || !(includeInactive || c->IsActiveAndEnabled())) continue;
-      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+      if (auto* t = ComponentAs<T>(c)) found.push_back(t);
     }
     return found;
   }

@@ -40,7 +40,7 @@ GameObject* FindWithTag(const Scene& scene, std::string_view tag);
 template <class T, class Accept>
 T* ActiveComponentOn(const GameObject& object, Accept&& accept) {
   for (const auto& component : object.Components()) {
-    if (auto* t = dynamic_cast<T*>(component.get()); t && t->IsActiveAndEnabled() && accept(*t)) return t;
+    if (auto* t = ComponentAs<T>(component.get()); t && t->IsActiveAndEnabled() && accept(*t)) return t;
   }
   return nullptr;
 }
@@ -76,7 +76,7 @@ template <class T, class Visit>
 void ForEachActive(const GameObject& root, Visit&& visit) {
   FindActiveObject(root, [&](const GameObject& object) {
     for (const auto& component : object.Components()) {
-      if (auto* t = dynamic_cast<T*>(component.get()); t && t->IsActiveAndEnabled()) visit(*t);
+      if (auto* t = ComponentAs<T>(component.get()); t && t->IsActiveAndEnabled()) visit(*t);
     }
     return false;
   });

@@ -8,7 +8,7 @@ namespace platform {
 // The root of screen-space UI: a rectangle of `size` canvas units that is scaled to fill the
 // screen's height (the UI keeps its layout on any screen of the same shape, and stays
 // centred across the width on others). Later canvases in the scene draw over earlier ones.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   Vec2 size{540, 960};
 

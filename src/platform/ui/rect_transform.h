@@ -14,7 +14,7 @@ class Canvas;
 // when both anchors are one point). Units are canvas units, y up. The object's transform
 // moves the rectangle too: its local x and y are added to the pivot's place, so tweens of
 // the transform's position move UI as they move anything else.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

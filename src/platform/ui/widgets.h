@@ -14,7 +14,7 @@ class RectTransform;
 
 // A filled rectangle (its object's RectTransform) in one colour, with a picture by name
 // (a file under the asset root's pictures/ folder) when one is given.
-class Image : public Component {
+class Image final : public Component {
  public:
   Color color{1, 1, 1, 1};
   std::string sprite;
@@ -28,7 +28,7 @@ constexpr auto EnumEntries(TextAlignment) {
 }
 
 // A text label, drawn in its object's rectangle, wrapped to its width.
-class Text : public Component {
+class Text final : public Component {
  public:
   std::string text;
   float fontSize = 28;
@@ -38,7 +38,7 @@ class Text : public Component {
 
 // A pressable rectangle. Clicks reach onClick only while the button is interactable and its
 // object is active; they arrive through the UI's hit test (UiInput), from a pointer or a bot.
-class Button : public Component {
+class Button final : public Component {
  public:
   bool interactable = true;
   ListenerList<> onClick;

@@ -25,11 +25,14 @@ class SceneLoaderErrors : public ::testing::TestWithParam<BadScene> {};
 TEST_P(SceneLoaderErrors, NameTheFileAndTheJsonPath) {
   TestEngine engine{testing_support::RegisterProbe};
   engine.Assets().Write("scenes/bad.json", GetParam().json);
-  try {
-    engine.Engine().Scenes().Load("bad");
-    FAIL() << "loaded a bad scene";
-  } catch (const platform::DataError& e) {
-    EXPECT_EQ(std::string(e.what()), std::string("scenes/bad.json: ") + GetParam().expected);
+  // Loaded again, as every level reloads its scene: a failed build leaves nothing to reuse.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    try {
+      engine.Engine().Scenes().Load("bad");
+      FAIL() << "loaded a bad scene, attempt " << attempt;
+    } catch (const platform::DataError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("scenes/bad.json: ") + GetParam().expected) << "attempt " << attempt;
+    }
   }
 }
 
@@ -82,6 +85,61 @@ TEST(SceneLoader, TemplatesCloneWithOverridesAndInternalReferences) {
   EXPECT_EQ(right->buddy, scene.Find("Right/Half")->GetComponent<Probe>());
   EXPECT_EQ(scene.Find("Left")->GetTransform().Position(), (platform::Vec3{1, 2, 3}));
   EXPECT_EQ(scene.Find("Right")->Components().size(), 1u) << "an override does not add a second probe";
+}
+
+// Everything a scene file sets, object by object, and where each reference leads.
+std::string DescribeObject(const platform::GameObject& object) {
+  const platform::Transform& t = object.GetTransform();
+  const auto vec = [](platform::Vec3 v) {
+    return std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z);
+  };
+  std::string text = object.Path() + " tag=" + object.Tag() + " layer=" + std::to_string(object.Layer()) +
+                     " active=" + std::to_string(object.ActiveSelf()) + " at=" + vec(t.LocalPosition()) +
+                     " turn=" + vec(t.LocalEulerAngles()) + " scale=" + vec(t.LocalScale()) + "\n";
+  for (const auto& component : object.Components()) {
+    text += "  enabled=" + std::to_string(component->Enabled());
+    if (const auto* probe = dynamic_cast<const Probe*>(component.get())) {
+      const bool buddyHere = probe->buddy && &probe->buddy->GetGameObject().GetScene() == &object.GetScene();
+      text += " value=" + std::to_string(probe->value) + " label=" + probe->label +
+              " buddy=" + (probe->buddy ? probe->buddy->GetGameObject().Path() : "none") +
+              (probe->buddy && !buddyHere ? " (in another scene)" : "");
+    }
+    text += "\n";
+  }
+  for (const auto& child : object.Children()) text += DescribeObject(*child);
+  return text;
+}
+
+std::string DescribeScene(const platform::Scene& scene) {
+  std::string text;
+  for (const auto& root : scene.Roots()) text += DescribeObject(*root);
+  return text;
+}
+
+TEST(SceneLoader, ASceneLoadedAgainIsBuiltAsTheFirstTimeWithReferencesIntoItself) {
+  TestEngine engine{testing_support::RegisterProbe};
+  engine.Assets().Write("templates/pair.json", R"({"template": {
+    "name": "Pair", "tag": "Twin", "components": [{"type": "Test.Probe", "fields": {"value": 1, "buddy": "Half"}}],
+    "children": [{"name": "Half", "active": false, "components": [{"type": "Test.Probe", "fields": {"label": "inner"}}]}]}})");
+  const std::string json = R"({"name": "s", "objects": [
+    {"name": "Host", "layer": 5, "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2,
+     "components": [{"type": "Test.Probe", "fields": {"buddy": "Right/Half",
+                     "onPoke": [{"target": "Left", "component": "Test.Probe", "method": "Take", "arg": 7}]}},
+                    {"type": "Test.Probe", "enabled": false, "fields": {"label": "off"}}],
+     "children": [{"name": "Inner", "scale": [1, 2, 3]}]},
+    {"template": "templates/pair", "name": "Left", "position": [4, 0, 0]},
+    {"template": "templates/pair", "name": "Right", "active": false,
+     "components": [{"type": "Test.Probe", "fields": {"value": 9}}]}]})";
+  const std::string first = DescribeScene(engine.LoadScene("s", json));
+  for (int level = 2; level <= 3; ++level) {
+    platform::Scene& again = engine.Engine().Scenes().Load("s");
+    EXPECT_EQ(DescribeScene(again), first) << "build " << level;
+    Probe::Journal().clear();
+    again.Find("Host")->GetComponent<Probe>()->onPoke.Invoke();
+    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"Left.Take7"})) << "build " << level;
+  }
+  EXPECT_NE(first.find("Right tag=Twin layer=0 active=0"), std::string::npos) << first;
+  EXPECT_EQ(first.find("another scene"), std::string::npos) << first;
 }
 
 TEST(SceneLoader, InstantiatingIntoALiveSceneWakesTheCloneWithItsFieldsSet) {

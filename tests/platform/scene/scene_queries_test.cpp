@@ -53,6 +53,27 @@ TEST_F(SceneQueries, FindByNameLooksAtEveryObjectActiveOrNotFirstInSceneOrder) {
   EXPECT_EQ(platform::FindByName(scene, "Nobody"), nullptr);
 }
 
+struct CastBase : platform::Component {};
+struct CastLeaf final : CastBase {};
+struct CastOther final : platform::Component {};
+
+TEST_F(SceneQueries, TypedLookupsTellFinalTypesApartAndFindDerivedOnesThroughTheirBase) {
+  platform::GameObject& both = scene.CreateObject("Both");
+  auto& leaf = both.AddComponent<CastLeaf>();
+  auto& other = both.AddComponent<CastOther>();
+  platform::GameObject& plain = scene.CreateObject("Plain");
+  auto& base = plain.AddComponent<CastBase>();
+
+  EXPECT_EQ(both.GetComponent<CastLeaf>(), &leaf);
+  EXPECT_EQ(both.GetComponent<CastOther>(), &other);
+  EXPECT_EQ(both.GetComponent<CastBase>(), &leaf);
+  EXPECT_EQ(plain.GetComponent<CastLeaf>(), nullptr) << "a base is not its final subclass";
+  EXPECT_EQ(plain.GetComponent<CastBase>(), &base);
+  EXPECT_EQ(scene.FindObjectsOfType<CastOther>(), (std::vector<CastOther*>{&other}));
+  EXPECT_EQ(scene.FindObjectsOfType<CastBase>(), (std::vector<CastBase*>{&leaf, &base}));
+  EXPECT_EQ(platform::FindActiveComponent<CastLeaf>(both), &leaf);
+}
+
 TEST(SceneSerial, EachSceneHasItsOwnEvenWhereAnOldOneWasFreed) {
   testing_support::TestEngine engine;
   std::vector<std::uint64_t> serials;

@@ -311,8 +311,11 @@ void BulletPhysicsWorld::SweepTriggers(BodyId shapeOf, Vec3 from, Vec3 to, std::
 }
 
 void BulletPhysicsWorld::Update() {
-  world_.performDiscreteCollisionDetection();
   overlaps_.clear();
+  // An empty world has nothing to find (a scene without bodies steps it every fixed step),
+  // and a pass of Bullet's over nothing still costs its bookkeeping.
+  if (world_.getNumCollisionObjects() == 0) return;
+  world_.performDiscreteCollisionDetection();
   const int manifolds = dispatcher_.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
