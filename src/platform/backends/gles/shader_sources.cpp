@@ -4,11 +4,13 @@ namespace platform {
 
 // Lit and fogged per vertex, as the meshes are built for (flat shapes and big faces are
 // tessellated finely enough to show a spotlight's pool): a software rasteriser or a phone's
-// GPU spends its time on pixels, and a surface in one colour costs a pixel nothing but the
-// interpolated colour (vColor); a patterned one picks its colour per pixel and is then lit
-// and fogged by vLight and vFogKeep. Point and
-// spot lights fade smoothly to nothing at their range; a spot also fades in over the outer
-// part of its cone (between the cosines uLightCone.x and .y).
+// GPU spends its time on pixels, and a surface in one colour takes the interpolated colour
+// (vColor); a patterned one picks its colour per pixel and is then lit and fogged by vLight
+// and vFogKeep. Both kinds are one program, so the driver compiles one world program, and a
+// software rasteriser (which compiles each program again at its first draw) one set of
+// variants before the first frame. Point and spot lights fade smoothly to nothing at their
+// range; a spot also fades in over the outer part of its cone (between the cosines
+// uLightCone.x and .y).
 const char* const kWorldVertexShader = R"(#version 300 es
 precision highp float;
 precision highp int;
@@ -95,6 +97,7 @@ void main() {
 const char* const kWorldFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp int;
+in vec4 vColor;
 in vec3 vLight;
 in float vFogKeep;
 in vec2 vUv;
@@ -115,18 +118,15 @@ bool Marked(vec2 p) {
 }
 
 void main() {
+  if (uPattern == 0) {
+    fragColor = vColor;  // lit, fogged and clamped per vertex
+    return;
+  }
   vec4 albedo = Marked(vUv * uTextureTransform.xy + uTextureTransform.zw) ? uTextureColor : uColor;
   vec3 color = albedo.rgb * vLight + uEmission;
   color = mix(uFogColor, color, vFogKeep);
   fragColor = vec4(clamp(color, 0.0, 1.0), albedo.a);
 }
-)";
-
-const char* const kWorldPlainFragmentShader = R"(#version 300 es
-precision highp float;
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
 )";
 
 const char* const kUiVertexShader = R"(#version 300 es
