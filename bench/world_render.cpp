@@ -142,8 +142,7 @@ void SetFrame(const platform::ShaderProgram& program, const platform::CameraView
 
 void StageFrameBaseline(benchmark::State& state) {
   StageFixture stage;
-  const BaselineProgram patterned("world", platform::kWorldFragmentShader);
-  const BaselineProgram plain("world-plain", platform::kWorldPlainFragmentShader);
+  const BaselineProgram world("world", platform::kWorldFragmentShader);
   const platform::MeshBuffers meshes;
   const platform::CameraView view(platform::Camera::MainOf(stage.Scene())->ParamsFor(kWidth, kHeight));
   std::vector<PreparedDraw> draws;
@@ -159,8 +158,7 @@ void StageFrameBaseline(benchmark::State& state) {
                      {n.x.x, n.y.x, n.z.x, n.x.y, n.y.y, n.z.y, n.x.z, n.y.z, n.z.z},
                      r.material ? *r.material : platform::Material{}});
   });
-  SetFrame(patterned.program, view, stage.Scene(), stage.Engine().Rendering());
-  SetFrame(plain.program, view, stage.Scene(), stage.Engine().Rendering());
+  SetFrame(world.program, view, stage.Scene(), stage.Engine().Rendering());
   glViewport(0, 0, kWidth, kHeight);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
@@ -170,8 +168,7 @@ void StageFrameBaseline(benchmark::State& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const PreparedDraw& d : draws) {
       const platform::Material& m = d.material;
-      const BaselineProgram& p = m.texture == platform::TexturePattern::NONE ? plain : patterned;
-      glUseProgram(p.program.Id());
+      const BaselineProgram& p = world;
       glUniformMatrix4fv(p.model, 1, GL_FALSE, d.model);
       glUniformMatrix3fv(p.normal, 1, GL_FALSE, d.normal);
       glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);

@@ -140,12 +140,18 @@ int Play(PlayOptions options, const char* argv0) {
   engineOptions.makeAudio = [&sound] { return sound.MakeAudio(); };
   // A player hears every line; headless records them unless asked for the real voices.
   const std::string tts = options.tts.empty() ? (options.headless ? "null" : "flite") : options.tts;
+  platform::FliteTextToSpeech* flite = nullptr;  // owned by the engine
   if (tts == "flite") {
     // Headless frames take no real time, and the show waits for each answer to be heard:
     // synthesis keeps in step with the frames there, on the main thread.
     const auto threading = options.headless ? platform::SynthesisThreading::InPump : platform::SynthesisThreading::Worker;
-    engineOptions.makeSpeech = [sink = sound.Speech(), threading](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
-      return std::make_unique<platform::FliteTextToSpeech>(clock, sink, threading);
+    // Nothing is said before a window's first frame: its voices load after it.
+    const auto start = options.window ? platform::SynthesisStart::OnStart : platform::SynthesisStart::Now;
+    engineOptions.makeSpeech = [sink = sound.Speech(), threading, start,
+                                &flite](const platform::Clock& clock) -> std::unique_ptr<platform::TextToSpeech> {
+      auto speech = std::make_unique<platform::FliteTextToSpeech>(clock, sink, threading, start);
+      flite = speech.get();
+      return speech;
     };
   }
   if (options.tui && options.log == "-") {
@@ -162,8 +168,12 @@ int Play(PlayOptions options, const char* argv0) {
     return Finished(engine, kDone);
   }
   if (options.window) {
-    // The first frame does not wait for the sound device; nothing sounds before it.
-    session.afterFirstFrame = [&sound] { sound.Open(std::cerr); };
+    // The first frame waits neither for the sound device nor for the voices; nothing sounds
+    // before it.
+    session.afterFirstFrame = [&sound, flite] {
+      sound.Open(std::cerr);
+      if (flite) flite->Start();
+    };
     RunWindow(engine, {std::move(session), options.fullscreen});
     return Finished(engine, kDone);
   }

@@ -12,14 +12,21 @@ namespace platform {
 
 StreamingTextToSpeech::StreamingTextToSpeech(std::unique_ptr<SynthesisEngine> engine,
                                              const Clock& clock, std::shared_ptr<AudioSink> sink,
-                                             SynthesisThreading threading)
+                                             SynthesisThreading threading, SynthesisStart start)
     : engine_(std::move(engine)),
       clock_(clock),
       sink_(std::move(sink)),
       runner_(*engine_, queue_),
-      playback_(sink_.get(), onUtteranceStarted, onUtteranceFinished) {
+      playback_(sink_.get(), onUtteranceStarted, onUtteranceFinished),
+      threading_(threading) {
   if (!sink_) throw std::invalid_argument("a speech backend needs an audio sink");
-  if (threading == SynthesisThreading::Worker) worker_ = std::thread([this] { runner_.Run(); });
+  if (start == SynthesisStart::Now) Start();
+}
+
+void StreamingTextToSpeech::Start() {
+  if (started_ || shutDown_) return;
+  started_ = true;
+  if (threading_ == SynthesisThreading::Worker) worker_ = std::thread([this] { runner_.Run(); });
 }
 
 StreamingTextToSpeech::~StreamingTextToSpeech() { JoinWorker(); }
@@ -61,7 +68,7 @@ void StreamingTextToSpeech::Shutdown() {
 
 void StreamingTextToSpeech::Pump() {
   if (shutDown_) return;
-  if (!worker_.joinable()) runner_.Step();
+  if (started_ && threading_ == SynthesisThreading::InPump) runner_.Step();
   queue_.TakeResults(inbox_);
   bool announce = false;
   std::exception_ptr failure;

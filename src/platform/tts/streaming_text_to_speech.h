@@ -20,17 +20,22 @@ namespace platform {
 // without a worker each Pump synthesises one piece of a line, and takes that long.
 enum class SynthesisThreading { Worker, InPump };
 
+// When the synthesis side starts and loads the voices: as the backend is made, or only at
+// Start(), so a program can first show its window without them.
+enum class SynthesisStart { Now, OnStart };
+
 // A TextToSpeech on any SynthesisEngine: lines are split into pieces, synthesised in order off
 // the main thread, and their audio handed to the sink at Pump as it comes, so a line starts
 // sounding once its first piece is made. An utterance finishes when all of its audio has gone
 // to the sink and its length has passed on the clock's real time since it started.
 //
-// The voices load on the synthesis side as soon as the backend is made; readiness is
+// The voices load on the synthesis side once it starts (see SynthesisStart); readiness is
 // announced at the first Pump after that.
 class StreamingTextToSpeech : public TextToSpeech {
  public:
   StreamingTextToSpeech(std::unique_ptr<SynthesisEngine> engine, const Clock& clock,
-                        std::shared_ptr<AudioSink> sink, SynthesisThreading threading);
+                        std::shared_ptr<AudioSink> sink, SynthesisThreading threading,
+                        SynthesisStart start = SynthesisStart::Now);
   StreamingTextToSpeech(const StreamingTextToSpeech&) = delete;
   StreamingTextToSpeech& operator=(const StreamingTextToSpeech&) = delete;
   // Cancels what is pending and joins the worker, without raising callbacks.
@@ -46,6 +51,10 @@ class StreamingTextToSpeech : public TextToSpeech {
   // Rethrows, on the main thread, a failure of the synthesis side (the utterance concerned
   // is stopped first).
   void Pump() override;
+
+  // Starts the synthesis side if it has not started (nor been shut down); later calls do
+  // nothing.
+  void Start();
 
   // Stops everything (raising the finished callbacks) and joins the worker. Speak refuses
   // from then on; Pump does nothing.
@@ -66,6 +75,8 @@ class StreamingTextToSpeech : public TextToSpeech {
   UtteranceQueue playback_;
   std::vector<SynthesisResult> inbox_;
   std::vector<Voice> voices_;
+  SynthesisThreading threading_;
+  bool started_ = false;
   bool ready_ = false;
   bool shutDown_ = false;
   UtteranceId lastId_ = kNoUtterance;

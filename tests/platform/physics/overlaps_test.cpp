@@ -54,6 +54,23 @@ TEST_F(OverlapsTest, ListsEveryPairOnceInOrder) {
   EXPECT_EQ(Step(*world), (Pairs{{c, a}, {c, b}, {a, b}}));
 }
 
+// Far more touching pairs than the world keeps pooled (25 spheres on one spot: 300 pairs):
+// the ones beyond the pool are listed like the rest, and all go when the bodies part.
+TEST_F(OverlapsTest, ACrowdBeyondThePooledPairsIsListedWhole) {
+  std::vector<BodyId> bodies;
+  for (int i = 0; i < 25; ++i) bodies.push_back(world->Add(SphereAt({0.01f * static_cast<float>(i), 0, 0}, 1)));
+  Pairs expected;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    for (std::size_t j = i + 1; j < bodies.size(); ++j) expected.push_back({bodies[i], bodies[j]});
+  }
+  EXPECT_EQ(Step(*world), expected);
+  EXPECT_EQ(Step(*world), expected) << "the pairs last while the crowd stands";
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    world->SetPose(bodies[i], {10.0f * static_cast<float>(i), 0, 0}, Quat::Identity());
+  }
+  EXPECT_EQ(Step(*world), Pairs{});
+}
+
 TEST_F(OverlapsTest, ShapesMeetByTheirRotatedScaledAndOffsetForm) {
   struct Case {
     const char* name;

@@ -113,6 +113,39 @@ TEST_P(StreamingSpeech, AnnouncesReadinessOnceFromPumpOnTheMainThread) {
   }
 }
 
+TEST_P(StreamingSpeech, StartedLaterItLoadsNoVoicesUntilStartAndThenAsEver) {
+  speech = std::make_unique<platform::StreamingTextToSpeech>(std::make_unique<tts_testing::ScriptedEngine>(script),
+                                                             clock, sink, GetParam(), platform::SynthesisStart::OnStart);
+  journal = std::make_unique<Journal>(*speech);
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    speech->Pump();
+  }
+  EXPECT_FALSE(speech->VoicesReady());
+  {
+    std::lock_guard lock(script->mutex);
+    EXPECT_EQ(script->loadThread, std::thread::id()) << "the voices loaded before Start";
+  }
+
+  speech->Start();
+  speech->Start();
+  ASSERT_TRUE(tts_testing::PumpUntilReady(*speech, clock));
+  const UtteranceId id = Say("Now");
+  ASSERT_TRUE(PumpUntilQuiet());
+  EXPECT_EQ(journal->Entries(), (std::vector<std::string>{"ready", Id("start", id), Id("end", id)}));
+}
+
+TEST_P(StreamingSpeech, StartAfterShutdownStartsNothing) {
+  speech = std::make_unique<platform::StreamingTextToSpeech>(std::make_unique<tts_testing::ScriptedEngine>(script),
+                                                             clock, sink, GetParam(), platform::SynthesisStart::OnStart);
+  speech->Shutdown();
+  speech->Start();
+  Pumps(20);
+  EXPECT_FALSE(speech->VoicesReady());
+  std::lock_guard lock(script->mutex);
+  EXPECT_EQ(script->loadThread, std::thread::id());
+}
+
 TEST_P(StreamingSpeech, SpeakReturnsAtOnceAndTheAudioArrivesAtPumpInPieces) {
   MakeReady();
   const bool worker = GetParam() == SynthesisThreading::Worker;

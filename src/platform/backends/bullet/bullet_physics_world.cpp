@@ -86,6 +86,13 @@ bool TouchesNow(const btPersistentManifold& manifold) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo BulletPhysicsWorld::PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return info;
+}
+
 BulletPhysicsWorld::BulletPhysicsWorld() { layerMatrix_.fill(kAllLayers); }
 
 BulletPhysicsWorld::~BulletPhysicsWorld() = default;

@@ -60,9 +60,15 @@ class BulletPhysicsWorld final : public PhysicsWorld {
   // How far a ray from `origin` must reach to pass every body in the world.
   float BroadphaseReach(Vec3 origin) const;
 
+  // Touching pairs Bullet keeps in its pools, made (and written through) with the world.
+  // Its default of 4096 takes 4 MiB; a runner level has about 20 pairs at most, and pairs
+  // beyond the pool are allocated one by one, as before.
+  static constexpr int kPooledPairs = 256;
+  static btDefaultCollisionConstructionInfo PoolSizes();
+
   // Declaration order is destruction order in reverse: the collision world goes first,
   // while the bodies it still lists and the parts it uses are alive.
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{PoolSizes()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   std::unordered_map<BodyId, std::unique_ptr<BulletBody>> bodies_;

@@ -8,8 +8,8 @@
 namespace platform {
 
 FliteTextToSpeech::FliteTextToSpeech(const Clock& clock, std::shared_ptr<AudioSink> sink,
-                                     SynthesisThreading threading)
-    : StreamingTextToSpeech(std::make_unique<FliteEngine>(), clock, std::move(sink), threading) {}
+                                     SynthesisThreading threading, SynthesisStart start)
+    : StreamingTextToSpeech(std::make_unique<FliteEngine>(), clock, std::move(sink), threading, start) {}
 
 SynthesizedAudio FliteTextToSpeech::SynthesizeWhole(std::string_view text, const Voice& voice,
                                                     float rate, float pitch) {

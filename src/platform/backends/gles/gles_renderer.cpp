@@ -5,7 +5,7 @@
 namespace platform {
 
 GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures)
-    : world_(shaders_.world, shaders_.plain), ui_(shaders_.ui, fonts, pictures) {}
+    : world_(shaders_.world), ui_(shaders_.ui, fonts, pictures) {}
 
 namespace {
 // Long enough for any frame; a GPU that takes longer is hung, and drawing goes on regardless.

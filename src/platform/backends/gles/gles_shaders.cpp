@@ -6,7 +6,6 @@ namespace platform {
 
 GlesShaders::GlesShaders()
     : world("world", kWorldVertexShader, kWorldFragmentShader),
-      plain("world-plain", kWorldVertexShader, kWorldPlainFragmentShader),
       ui("ui", kUiVertexShader, kUiFragmentShader) {}
 
 }  // namespace platform

@@ -9,8 +9,7 @@ namespace platform {
 struct GlesShaders {
   GlesShaders();
 
-  ShaderProgram world;     // surfaces with a pattern
-  ShaderProgram plain;     // surfaces in one colour, and lines
+  ShaderProgram world;  // surfaces in one colour or with a pattern, and lines
   ShaderProgram ui;
 };
 

@@ -4,11 +4,14 @@ namespace platform {
 
 // Lit and fogged per vertex, as the meshes are built for (flat shapes and big faces are
 // tessellated finely enough to show a spotlight's pool): a software rasteriser or a phone's
-// GPU spends its time on pixels, and a surface in one colour costs a pixel nothing but the
-// interpolated colour (vColor); a patterned one picks its colour per pixel and is then lit
-// and fogged by vLight and vFogKeep. Point and
-// spot lights fade smoothly to nothing at their range; a spot also fades in over the outer
-// part of its cone (between the cosines uLightCone.x and .y).
+// GPU spends its time on pixels, and a surface in one colour takes the interpolated colour;
+// a patterned one picks its colour per pixel and is then lit and fogged by the interpolated
+// light and fog. Both kinds are one program, so the driver compiles one world program, and
+// a software rasteriser (which compiles each program again at its first draw) one set of
+// variants before the first frame; they share their varyings (vShade), so a surface in one
+// colour interpolates six values a pixel, not ten. Point and spot lights fade smoothly to
+// nothing at their range; a spot also fades in over the outer part of its cone (between the
+// cosines uLightCone.x and .y).
 const char* const kWorldVertexShader = R"(#version 300 es
 precision highp float;
 precision highp int;
@@ -32,9 +35,10 @@ uniform vec2 uLightCone[kMaxLights];       // cosines where the cone ends and wh
 uniform vec3 uCameraPosition;
 uniform int uFogMode;                      // -1 none, 0 linear, 1 exponential, 2 squared
 uniform vec3 uFog;                         // density, start, end
-out vec4 vColor;
-out vec3 vLight;
-out float vFogKeep;
+uniform int uPattern;                      // 0 none: the surface is in one colour
+// In one colour: that colour, lit, fogged and clamped. With a pattern: the light falling on
+// the surface (rgb) and how much of it the fog leaves (a), for the pixel to apply.
+out vec4 vShade;
 out vec2 vUv;
 
 float FogKeep(float distance) {
@@ -56,10 +60,12 @@ float Fade(float edge0, float edge1, float x) {
   return smoothstep(edge0, edge1, x);
 }
 
+// Bounded by the uniform rather than by kMaxLights, so the compiler keeps one loop instead of
+// unrolling eight copies of its body: the shader compiles in half the time (a software
+// rasteriser compiles it at the first draw) and lights the same.
 vec3 Incident(vec3 p, vec3 n) {
   vec3 sum = uAmbient;
-  for (int i = 0; i < kMaxLights; ++i) {
-    if (i >= uLightCount) break;
+  for (int i = 0; i < uLightCount; ++i) {
     vec3 toLight = -uLightDirection[i].xyz;
     float strength = 1.0;
     int type = int(uLightPosition[i].w + 0.5);
@@ -81,10 +87,14 @@ vec3 Incident(vec3 p, vec3 n) {
 
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vLight = uShading == 1 ? Incident(world.xyz, normalize(uNormalMatrix * aNormal)) : vec3(1.0);
-  vFogKeep = uShading == 0 ? 1.0 : FogKeep(length(world.xyz - uCameraPosition));
-  vec3 own = uShading == 2 ? uColor.rgb : uColor.rgb * vLight + uEmission;
-  vColor = vec4(clamp(mix(uFogColor, own, vFogKeep), 0.0, 1.0), uColor.a);
+  vec3 light = uShading == 1 ? Incident(world.xyz, normalize(uNormalMatrix * aNormal)) : vec3(1.0);
+  float fogKeep = uShading == 0 ? 1.0 : FogKeep(length(world.xyz - uCameraPosition));
+  if (uPattern == 0) {
+    vec3 own = uShading == 2 ? uColor.rgb : uColor.rgb * light + uEmission;
+    vShade = vec4(clamp(mix(uFogColor, own, fogKeep), 0.0, 1.0), uColor.a);
+  } else {
+    vShade = vec4(light, fogKeep);
+  }
   vUv = aUv;
   gl_Position = uViewProjection * world;
 }
@@ -93,8 +103,7 @@ void main() {
 const char* const kWorldFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp int;
-in vec3 vLight;
-in float vFogKeep;
+in vec4 vShade;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform vec4 uTextureColor;
@@ -113,18 +122,15 @@ bool Marked(vec2 p) {
 }
 
 void main() {
+  if (uPattern == 0) {
+    fragColor = vShade;
+    return;
+  }
   vec4 albedo = Marked(vUv * uTextureTransform.xy + uTextureTransform.zw) ? uTextureColor : uColor;
-  vec3 color = albedo.rgb * vLight + uEmission;
-  color = mix(uFogColor, color, vFogKeep);
+  vec3 color = albedo.rgb * vShade.rgb + uEmission;
+  color = mix(uFogColor, color, vShade.a);
   fragColor = vec4(clamp(color, 0.0, 1.0), albedo.a);
 }
-)";
-
-const char* const kWorldPlainFragmentShader = R"(#version 300 es
-precision highp float;
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
 )";
 
 const char* const kUiVertexShader = R"(#version 300 es

@@ -1,6 +1,7 @@
 #include "platform/backends/gles/ui_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene/game_object.h"
@@ -15,6 +16,17 @@ namespace {
 
 // How much of its colour a disabled button keeps.
 constexpr float kDimmedShade = 0.55f;
+
+// The plain rectangles' texture is not a power of two wide or high, like the pictures and
+// most texts: a software rasteriser (llvmpipe) compiles a shader variant for each kind of
+// texture size, and the first frame then needs one, not two.
+constexpr int kWhiteSide = 3;
+
+std::array<unsigned char, 4 * kWhiteSide * kWhiteSide> MakeWhite() {
+  std::array<unsigned char, 4 * kWhiteSide * kWhiteSide> white;
+  white.fill(255);
+  return white;
+}
 
 template <class T>
 const T* Enabled(const GameObject& object) {
@@ -37,8 +49,8 @@ UiRenderer::UiRenderer(const ShaderProgram& program, FontLibrary& fonts, Picture
       texts_(fonts),
       pictures_(pictures),
       quad_(MakeGlVertexArray()) {
-  const unsigned char white[4] = {255, 255, 255, 255};
-  white_ = MakeRgbaTexture(1, 1, 1, white, "make the UI's plain texture");
+  const std::array<unsigned char, 4 * kWhiteSide * kWhiteSide> white = MakeWhite();
+  white_ = MakeRgbaTexture(kWhiteSide, kWhiteSide, kWhiteSide, white.data(), "make the UI's plain texture");
   glUseProgram(program_.Id());
   glUniform1i(program_.Uniform("uTexture"), 0);
   CheckGl("set up the UI program");

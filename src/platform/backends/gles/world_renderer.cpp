@@ -59,16 +59,7 @@ WorldRenderer::Uniforms::Uniforms(const ShaderProgram& p)
       fogColor(p.Uniform("uFogColor")),
       fog(p.Uniform("uFog")) {}
 
-WorldRenderer::WorldRenderer(const ShaderProgram& patterned, const ShaderProgram& plain)
-    : patterned_{patterned, Uniforms(patterned)}, plain_{plain, Uniforms(plain)} {}
-
-const WorldRenderer::Uniforms& WorldRenderer::Use(const Program& program) {
-  if (current_ != &program) {
-    glUseProgram(program.program.Id());
-    current_ = &program;
-  }
-  return program.uniforms;
-}
+WorldRenderer::WorldRenderer(const ShaderProgram& program) : program_(program), uniforms_(program) {}
 
 void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int width, int height) {
   if (width <= 0 || height <= 0) {
@@ -86,9 +77,8 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
 
   const CameraView view(camera->ParamsFor(static_cast<float>(width), static_cast<float>(height)));
   GatherLights(scene);
-  current_ = nullptr;
-  SetFrameUniforms(patterned_, settings, view);
-  SetFrameUniforms(plain_, settings, view);
+  glUseProgram(program_.Id());
+  SetFrameUniforms(settings, view);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -145,8 +135,8 @@ void WorldRenderer::GatherLights(const Scene& scene) {
   });
 }
 
-void WorldRenderer::SetFrameUniforms(const Program& program, const RenderSettings& settings, const CameraView& view) {
-  const Uniforms& u = Use(program);
+void WorldRenderer::SetFrameUniforms(const RenderSettings& settings, const CameraView& view) {
+  const Uniforms& u = uniforms_;
   const std::array<float, 16> viewProjection = view.ViewProjection();
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.data());
   const Vec3 eye = view.Position();
@@ -178,15 +168,15 @@ void WorldRenderer::DrawMesh(const MeshRenderer& renderer) {
   const float normal[9] = {normals.x.x, normals.y.x, normals.z.x, normals.x.y, normals.y.y,
                            normals.z.y, normals.x.z, normals.y.z, normals.z.z};
   const Material& m = MaterialOf(renderer);
-  const Uniforms& u = Use(m.texture == TexturePattern::NONE ? plain_ : patterned_);
+  const Uniforms& u = uniforms_;
   glUniformMatrix4fv(u.model, 1, GL_FALSE, model);
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
   glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
   glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
   glUniform1i(u.shading, m.unlit ? kOwnColour : kLitAndFogged);
+  glUniform1i(u.pattern, static_cast<GLint>(m.texture));
   if (m.texture != TexturePattern::NONE) {
     glUniform4f(u.textureColor, m.textureColor.r, m.textureColor.g, m.textureColor.b, m.textureColor.a);
-    glUniform1i(u.pattern, static_cast<GLint>(m.texture));
     glUniform4f(u.textureTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
   }
 
@@ -222,10 +212,11 @@ void WorldRenderer::DrawLines(const Scene& scene, const CameraView& view) {
 
   // A ribbon faces the camera one way or the other; both sides show.
   glDisable(GL_CULL_FACE);
-  const Uniforms& u = Use(plain_);
+  const Uniforms& u = uniforms_;
   const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   glUniformMatrix4fv(u.model, 1, GL_FALSE, identity);
   glUniform1i(u.shading, kOwnColourFogged);
+  glUniform1i(u.pattern, static_cast<GLint>(TexturePattern::NONE));
   GLint first = 0;
   for (const LineRenderer* line : lines_) {
     const auto count = static_cast<GLint>(line->positions.size() > 1 ? (line->positions.size() - 1) * 6 : 0);

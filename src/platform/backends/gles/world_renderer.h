@@ -26,8 +26,8 @@ struct RenderSettings;
 // not sent.
 class WorldRenderer {
  public:
-  // `patterned` draws surfaces with a material's pattern, `plain` those in one colour.
-  WorldRenderer(const ShaderProgram& patterned, const ShaderProgram& plain);
+  // `program` is the world shader (kWorldVertexShader with kWorldFragmentShader).
+  explicit WorldRenderer(const ShaderProgram& program);
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
@@ -46,26 +46,19 @@ class WorldRenderer {
     GLint ambient, lightCount, lightPosition, lightDirection, lightColor, lightCone;
     GLint cameraPosition, fogMode, fogColor, fog;
   };
-  struct Program {
-    const ShaderProgram& program;
-    Uniforms uniforms;
-  };
   struct Queued {
     const MeshRenderer* renderer;
     float depth;
   };
 
   void GatherLights(const Scene& scene);
-  void SetFrameUniforms(const Program& program, const RenderSettings& settings, const CameraView& view);
-  // Makes the program current, if it is not, and hands back its uniforms.
-  const Uniforms& Use(const Program& program);
+  void SetFrameUniforms(const RenderSettings& settings, const CameraView& view);
   void DrawMesh(const MeshRenderer& renderer);
   void DrawLines(const Scene& scene, const CameraView& view);
   const Material& MaterialOf(const MeshRenderer& renderer) const;
 
-  Program patterned_;
-  Program plain_;
-  const Program* current_ = nullptr;
+  const ShaderProgram& program_;
+  Uniforms uniforms_;
   MeshBuffers meshes_;
   StreamedVertices lineVertices_;
   Material white_;  // for a renderer without a material

@@ -155,6 +155,28 @@ TEST_F(WorldRendererTest, TheMaterialsPatternMovesWithItsTextureOffsetByName) {
   EXPECT_GT(green.g, 200) << "the colour by name is what the pattern's first colour shows";
 }
 
+// Striped and plain surfaces share one program: each draw sets its own pattern, so a plain
+// quad drawn after a striped one (in either order, in one frame) stays one colour.
+TEST_F(WorldRendererTest, APlainSurfaceBesideAPatternedOneStaysOneColour) {
+  const std::string striped = R"({"name": "Striped", "position": [-1, 0, 0], "components": [{"type": "MeshRenderer",
+      "fields": {"mesh": "QUAD", "material": "materials/stripes"}}]})";
+  const std::string plain = R"({"name": "Plain", "position": [1, 0, 0], "components": [{"type": "MeshRenderer",
+      "fields": {"mesh": "QUAD", "material": "materials/red"}}]})";
+  for (const std::string& objects : {striped + "," + plain, plain + "," + striped}) {
+    Scene& scene = engine.Load(std::string(kCamera) + "," + objects, R"("ambientLight": "#ffffff")");
+    Draw(scene);
+    // Each quad is about 14 pixels wide, centred 14 pixels either side of the middle; the
+    // striped one is half black, half white.
+    const Pixel stripeA = At(kSize / 2 - 18, kSize / 2), stripeB = At(kSize / 2 - 10, kSize / 2);
+    EXPECT_NE(stripeA.r > 128, stripeB.r > 128) << "the striped quad shows both stripes";
+    for (const int x : {kSize / 2 + 10, kSize / 2 + 18}) {
+      const Pixel p = At(x, kSize / 2);
+      EXPECT_GT(p.r, 200) << "the plain quad at x " << x;
+      EXPECT_LT(p.g + p.b, 30) << "the plain quad at x " << x;
+    }
+  }
+}
+
 TEST_F(WorldRendererTest, FogFadesFarSurfacesToItsColourButNotUnlitOnes) {
   const std::string fog = R"("ambientLight": "#ffffff", "fog": true, "fogMode": "LINEAR", "fogColor": "#0000ff",
       "fogStartDistance": 1, "fogEndDistance": 5)";
