@@ -15,7 +15,9 @@ void RunData::Add(PlayerRecord record) {
   for (const LineSeen& seen : record.lines) {
     lines[{record.variant, seen.kind, seen.ask}].Add({seen.dealt, seen.right, seen.firstLevel, seen.shortestGap});
   }
-  record.lines.clear();
+  // Freed, not only emptied: a kept capacity of hundreds of lines a player adds up to
+  // gigabytes over a run of ten thousand players.
+  record.lines = std::vector<LineSeen>();
   players.push_back(std::move(record));
 }
 

@@ -135,22 +135,22 @@ int SimulateCommand::Simulate(const char* argv0) const {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  PoolOutcome outcome;
-  {
-    RunProgress progress(std::cerr, ::isatty(STDERR_FILENO) != 0, static_cast<int>(plans.size()), levels_);
-    outcome = WorkerPool(workers).Run(plans, tunables, keepGoing_, [&](int done) { progress.Show(done); });
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
   RunData data;
   data.settings = std::move(settings);
   long long levelsPlayed = 0;
   double gameSeconds = 0;
-  for (PlayerRecord& record : outcome.records) {
+  const auto take = [&](PlayerRecord record) {
     levelsPlayed += static_cast<long long>(record.levels.size());
     gameSeconds += record.gameMilliseconds / 1000.0;
     data.Add(std::move(record));
+  };
+  PoolOutcome outcome;
+  {
+    RunProgress progress(std::cerr, ::isatty(STDERR_FILENO) != 0, static_cast<int>(plans.size()), levels_);
+    outcome = WorkerPool(workers).Run(plans, tunables, keepGoing_, take, [&](int done) { progress.Show(done); });
   }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
   data.failures = std::move(outcome.failures);
   data.interrupted = outcome.interrupted;
   data.Finish();

@@ -174,7 +174,8 @@ std::string DescribeDeath(int status, const std::string& output) {
 }  // namespace
 
 PoolOutcome WorkerPool::Run(const std::vector<PlayerPlan>& plans, const std::vector<Tunables>& tunables,
-                            bool keepGoing, const std::function<void(int finished)>& onDone) const {
+                            bool keepGoing, const std::function<void(PlayerRecord)>& take,
+                            const std::function<void(int finished)>& onDone) const {
   StopSignals signals;
   PoolOutcome outcome;
   std::vector<Worker> workers;
@@ -230,7 +231,7 @@ PoolOutcome WorkerPool::Run(const std::vector<PlayerPlan>& plans, const std::vec
       outcome.maxWorkerKilobytes = std::max(outcome.maxWorkerKilobytes, kilobytes);
       PlayerRecord record;
       if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && ReadRecord(payload, record)) {
-        outcome.records.push_back(std::move(record));
+        take(std::move(record));
         if (onDone) onDone(++finished);
       } else {
         fail(plan, DescribeDeath(status, payload));

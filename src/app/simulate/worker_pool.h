@@ -20,7 +20,6 @@ struct WorkerFailure {
 };
 
 struct PoolOutcome {
-  std::vector<PlayerRecord> records;  // in the order they finished
   std::vector<WorkerFailure> failures;
   bool interrupted = false;
   long maxWorkerKilobytes = 0;  // the largest resident memory a player's process reached
@@ -37,9 +36,11 @@ class WorkerPool {
   explicit WorkerPool(int workers) : workers_(workers < 1 ? 1 : workers) {}
 
   // `tunables[plan.variant]` tunes the scenes of each plan's player. After a failure, stops
-  // unless `keepGoing`. `onDone` hears of every player that finished or failed.
+  // unless `keepGoing`. `take` is handed each player's record as the player finishes, so a
+  // run of many players need not hold them all; `onDone` hears of every player that
+  // finished or failed.
   PoolOutcome Run(const std::vector<PlayerPlan>& plans, const std::vector<Tunables>& tunables, bool keepGoing,
-                  const std::function<void(int finished)>& onDone) const;
+                  const std::function<void(PlayerRecord)>& take, const std::function<void(int finished)>& onDone) const;
 
  private:
   int workers_;
