@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { GamePage } from "./lib/game_page.mjs";
-import { PHONE } from "./lib/browser.mjs";
+import { launch, PHONE } from "./lib/browser.mjs";
 import { countOf, decodePng, hex } from "./lib/png.mjs";
 
 const stored = (game, key) => game.page.evaluate(k => localStorage.getItem("quillop.prefs." + k), key);
@@ -204,11 +204,43 @@ export const tests = {
   },
 };
 
-// Not a check but the figures for the record, measured in the same browser: what a first
-// visit downloads (compressed, as sent), navigation to the first frame against an empty SDL2
-// page built the same way, and the main thread's time per frame at the start window.
+// The tests that run in Firefox too: all but those that need Chromium's own controls (the
+// runner's drag, made of DevTools touch events) and those whose ground the others cover
+// (pictures, records, the offline copy), which would double the run on a small machine.
+export const inFirefox = new Set([
+  "theStartWindowShowsAtTheDevicesPixelRatio",
+  "tapsPlayAShowToWinTheClaimPaysAndTheNextLevelStarts",
+  "reloadsInTheMiddleOfAShowAndAfterAClaimLoseNothing",
+  "thePlayLogForASeedAndABotMatchesTheHeadlessRun",
+  "aFailedLoadSaysWhatFailedOnThePage",
+]);
+
+// Navigation to the first frame of a first visit: a browser with a new profile each time, so
+// no cache of the page, its compiled code or the GPU's compiled shaders is warm.
+async function firstVisitFirstFrame(address) {
+  const browser = await launch({ serviceWorkers: "block" });
+  try {
+    const page = await browser.context.newPage();
+    await page.goto(address);
+    await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
+    return await page.evaluate(() => window.quillop.firstFrameAt);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Not a check but the figures for the record: what a first visit downloads (compressed, as
+// sent), navigation to the first frame against an empty SDL2 page built the same way (first
+// visits, alternated, the median of each), and the main thread's time per frame at the start
+// window.
 export const figures = {
   async figures({ context, url }) {
+    const game = [], empty = [];
+    for (let i = 0; i < 5; i++) {
+      empty.push(await firstVisitFirstFrame(url + "empty/index.html"));
+      game.push(await firstVisitFirstFrame(url));
+    }
+    const median = list => [...list].sort((a, b) => a - b)[2];
     const sent = new Map();
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
@@ -216,18 +248,9 @@ export const figures = {
     const names = new Map();
     session.on("Network.responseReceived", e => names.set(e.requestId, e.response.url));
     session.on("Network.loadingFinished", e => sent.set(names.get(e.requestId), e.encodedDataLength));
-    const firstFrame = async address => {
-      await page.goto(address);
-      await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
-      return page.evaluate(() => window.quillop.firstFrameAt);
-    };
-    const game = [], empty = [];
-    for (let i = 0; i < 3; i++) {
-      empty.push(await firstFrame(url + "empty/index.html"));
-      game.push(await firstFrame(url + "?fresh=" + i));
-    }
-    const median = list => [...list].sort((a, b) => a - b)[1];
-    const visit = [...sent].filter(([name]) => name && !name.includes("/empty/"));
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
+    const visit = [...sent].filter(([name]) => name);
     const total = visit.reduce((sum, [, bytes]) => sum + bytes, 0);
     const frameTimes = await page.evaluate(() => new Promise(resolve => {
       const times = [];
@@ -243,7 +266,8 @@ export const figures = {
       firstVisitBytes: total,
       largestFileBytes: Math.max(...visit.map(([, bytes]) => bytes)),
       files: Object.fromEntries(visit.map(([name, bytes]) => [name.replace(url, "") || "/", bytes])),
-      firstFrameMs: { game: median(game), emptySdl2: median(empty), ratio: median(game) / median(empty) },
+      firstFrameMs: { game: median(game), emptySdl2: median(empty), ratio: median(game) / median(empty),
+        games: game.map(Math.round), emptySdl2s: empty.map(Math.round) },
       mainThreadMsPerFrame: { median: frameTimes[60], p95: frameTimes[114] },
     }, null, 1));
   },
