@@ -189,6 +189,42 @@ export const tests = {
     assert.match(await page.textContent("#failure-text"), /quillop\.data/);
   },
 
+  // Browsers give a page sound only after a gesture: the first tap opens the sound device,
+  // whose audio context then runs, and the first line after it goes to the browser's speech
+  // in an English voice. A stub voice list stands in for the voices a headless browser lacks.
+  async theFirstTouchStartsTheSoundAndTheFirstLineIsSpoken({ context, url }) {
+    await context.addInitScript(() => {
+      const voices = [{ name: "Stub French", lang: "fr-FR" }, { name: "Stub English Male", lang: "en-GB" },
+        { name: "Stub English Female", lang: "en-US" }];
+      window.spoken = [];
+      window.SpeechSynthesisUtterance = class {
+        constructor(text) {
+          this.text = text;
+        }
+      };
+      Object.defineProperty(window, "speechSynthesis", {
+        value: {
+          getVoices: () => voices,
+          cancel() {},
+          speak: utterance => window.spoken.push({ text: utterance.text, voice: utterance.voice?.name, volume: utterance.volume }),
+        },
+      });
+    });
+    const audioState = game => game.page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+    const game = await GamePage.open(context, url + "?seed=11");
+    await game.waitForControl("window");
+    assert.notEqual(await audioState(game), "running", "no sound before the first touch");
+    assert.deepEqual(await game.page.evaluate(() => window.spoken), []);
+    await game.tap("window");
+    const said = await game.waitForEvent(e => e.event === "speak");
+    await game.page.waitForFunction(() => window.spoken.length > 0, null, { timeout: 10000 });
+    const [first] = await game.page.evaluate(() => window.spoken);
+    assert.equal(first.text, said.text, "the first line said is the one handed to the browser");
+    assert.match(first.voice, /^Stub English/);
+    assert.ok(first.volume > 0);
+    assert.equal(await audioState(game), "running", "the sound runs after the first touch");
+  },
+
   async recordsAndHapticsAreKeptInTheBrowsersStorage({ context, url }) {
     await context.addInitScript(() => {
       window.vibrations = [];
@@ -205,8 +241,9 @@ export const tests = {
 };
 
 // The tests that run in Firefox too: all but those that need Chromium's own controls (the
-// runner's drag, made of DevTools touch events) and those whose ground the others cover
-// (pictures, records, the offline copy), which would double the run on a small machine.
+// runner's drag, made of DevTools touch events), the sound's (a Firefox without a sound
+// device never runs an audio context), and those whose ground the others cover (pictures,
+// records, the offline copy), which would double the run on a small machine.
 export const inFirefox = new Set([
   "theStartWindowShowsAtTheDevicesPixelRatio",
   "tapsPlayAShowToWinTheClaimPaysAndTheNextLevelStarts",
