@@ -83,10 +83,14 @@ web: web-deps
 serve: web
 	scripts/serve-web $(SERVE_FLAGS) $(WEB_BUILD)
 
-# The page in headless Chromium, as a phone.
+# The page in headless Chromium, as a phone; then in Firefox ESR where it is installed, on a
+# virtual display (Firefox has no WebGL without one).
 web-test: web build
 	cd web/tests && npm ci --prefer-offline --no-audit --no-fund --silent
 	node web/tests/run.mjs $(WEB_BUILD) $(BUILD)/quillop
+	@if command -v firefox-esr >/dev/null || command -v firefox >/dev/null; then \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" node web/tests/run.mjs --browser firefox $(WEB_BUILD) $(BUILD)/quillop; \
+	else echo "== the Firefox tests are skipped: no firefox-esr (scripts/install-deps web)"; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

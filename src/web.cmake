@@ -29,9 +29,11 @@ target_link_options(quillop PRIVATE
   ${web_preloads}
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  # OpenGL ES 3.0 is WebGL 2.
+  # OpenGL ES 3.0 is WebGL 2. The renderer uses no extension: turning on every one the browser
+  # has, one call each, only slows the context's creation.
   -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_quillop_layout"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
   # What SDL's Web Audio code calls from its JavaScript (in a file: the names start with $).

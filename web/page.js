@@ -97,11 +97,13 @@
   document.body.appendChild(game);
 
   // The first touch, click or key lets the page make sound: the game opens its sound device
-  // then, and Web Audio's context, made before it, is resumed.
+  // in the next frame. Web Audio's context is made (or resumed) here, inside the gesture, for
+  // the browsers that let only a gesture start one (Firefox); SDL's device takes it.
   function touched() {
     Module.touched = true;
-    const audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === "suspended") audio.resume();
+    const sdl = Module.SDL2 || (Module.SDL2 = {});
+    if (!sdl.audioContext && typeof AudioContext !== "undefined") sdl.audioContext = new AudioContext();
+    if (sdl.audioContext && sdl.audioContext.state === "suspended") sdl.audioContext.resume();
   }
   for (const kind of ["pointerdown", "touchstart", "keydown"]) {
     window.addEventListener(kind, touched, { capture: true, passive: true });

@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { GamePage } from "./lib/game_page.mjs";
-import { PHONE } from "./lib/browser.mjs";
+import { launch, PHONE } from "./lib/browser.mjs";
 import { countOf, decodePng, hex } from "./lib/png.mjs";
 
 const stored = (game, key) => game.page.evaluate(k => localStorage.getItem("quillop.prefs." + k), key);
@@ -189,6 +189,42 @@ export const tests = {
     assert.match(await page.textContent("#failure-text"), /quillop\.data/);
   },
 
+  // Browsers give a page sound only after a gesture: the first tap opens the sound device,
+  // whose audio context then runs, and the first line after it goes to the browser's speech
+  // in an English voice. A stub voice list stands in for the voices a headless browser lacks.
+  async theFirstTouchStartsTheSoundAndTheFirstLineIsSpoken({ context, url }) {
+    await context.addInitScript(() => {
+      const voices = [{ name: "Stub French", lang: "fr-FR" }, { name: "Stub English Male", lang: "en-GB" },
+        { name: "Stub English Female", lang: "en-US" }];
+      window.spoken = [];
+      window.SpeechSynthesisUtterance = class {
+        constructor(text) {
+          this.text = text;
+        }
+      };
+      Object.defineProperty(window, "speechSynthesis", {
+        value: {
+          getVoices: () => voices,
+          cancel() {},
+          speak: utterance => window.spoken.push({ text: utterance.text, voice: utterance.voice?.name, volume: utterance.volume }),
+        },
+      });
+    });
+    const audioState = game => game.page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+    const game = await GamePage.open(context, url + "?seed=11");
+    await game.waitForControl("window");
+    assert.notEqual(await audioState(game), "running", "no sound before the first touch");
+    assert.deepEqual(await game.page.evaluate(() => window.spoken), []);
+    await game.tap("window");
+    const said = await game.waitForEvent(e => e.event === "speak");
+    await game.page.waitForFunction(() => window.spoken.length > 0, null, { timeout: 10000 });
+    const [first] = await game.page.evaluate(() => window.spoken);
+    assert.equal(first.text, said.text, "the first line said is the one handed to the browser");
+    assert.match(first.voice, /^Stub English/);
+    assert.ok(first.volume > 0);
+    assert.equal(await audioState(game), "running", "the sound runs after the first touch");
+  },
+
   async recordsAndHapticsAreKeptInTheBrowsersStorage({ context, url }) {
     await context.addInitScript(() => {
       window.vibrations = [];
@@ -204,11 +240,44 @@ export const tests = {
   },
 };
 
-// Not a check but the figures for the record, measured in the same browser: what a first
-// visit downloads (compressed, as sent), navigation to the first frame against an empty SDL2
-// page built the same way, and the main thread's time per frame at the start window.
+// The tests that run in Firefox too: all but those that need Chromium's own controls (the
+// runner's drag, made of DevTools touch events), the sound's (a Firefox without a sound
+// device never runs an audio context), and those whose ground the others cover (pictures,
+// records, the offline copy), which would double the run on a small machine.
+export const inFirefox = new Set([
+  "theStartWindowShowsAtTheDevicesPixelRatio",
+  "tapsPlayAShowToWinTheClaimPaysAndTheNextLevelStarts",
+  "reloadsInTheMiddleOfAShowAndAfterAClaimLoseNothing",
+  "thePlayLogForASeedAndABotMatchesTheHeadlessRun",
+  "aFailedLoadSaysWhatFailedOnThePage",
+]);
+
+// Navigation to the first frame of a first visit: a browser with a new profile each time, so
+// no cache of the page, its compiled code or the GPU's compiled shaders is warm.
+async function firstVisitFirstFrame(address) {
+  const browser = await launch({ serviceWorkers: "block" });
+  try {
+    const page = await browser.context.newPage();
+    await page.goto(address);
+    await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
+    return await page.evaluate(() => window.quillop.firstFrameAt);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Not a check but the figures for the record: what a first visit downloads (compressed, as
+// sent), navigation to the first frame against an empty SDL2 page built the same way (first
+// visits, alternated, the median of each), and the main thread's time per frame at the start
+// window.
 export const figures = {
   async figures({ context, url }) {
+    const game = [], empty = [];
+    for (let i = 0; i < 5; i++) {
+      empty.push(await firstVisitFirstFrame(url + "empty/index.html"));
+      game.push(await firstVisitFirstFrame(url));
+    }
+    const median = list => [...list].sort((a, b) => a - b)[2];
     const sent = new Map();
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
@@ -216,18 +285,9 @@ export const figures = {
     const names = new Map();
     session.on("Network.responseReceived", e => names.set(e.requestId, e.response.url));
     session.on("Network.loadingFinished", e => sent.set(names.get(e.requestId), e.encodedDataLength));
-    const firstFrame = async address => {
-      await page.goto(address);
-      await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
-      return page.evaluate(() => window.quillop.firstFrameAt);
-    };
-    const game = [], empty = [];
-    for (let i = 0; i < 3; i++) {
-      empty.push(await firstFrame(url + "empty/index.html"));
-      game.push(await firstFrame(url + "?fresh=" + i));
-    }
-    const median = list => [...list].sort((a, b) => a - b)[1];
-    const visit = [...sent].filter(([name]) => name && !name.includes("/empty/"));
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillop && window.quillop.firstFrameAt, null, { timeout: 60000 });
+    const visit = [...sent].filter(([name]) => name);
     const total = visit.reduce((sum, [, bytes]) => sum + bytes, 0);
     const frameTimes = await page.evaluate(() => new Promise(resolve => {
       const times = [];
@@ -243,7 +303,8 @@ export const figures = {
       firstVisitBytes: total,
       largestFileBytes: Math.max(...visit.map(([, bytes]) => bytes)),
       files: Object.fromEntries(visit.map(([name, bytes]) => [name.replace(url, "") || "/", bytes])),
-      firstFrameMs: { game: median(game), emptySdl2: median(empty), ratio: median(game) / median(empty) },
+      firstFrameMs: { game: median(game), emptySdl2: median(empty), ratio: median(game) / median(empty),
+        games: game.map(Math.round), emptySdl2s: empty.map(Math.round) },
       mainThreadMsPerFrame: { median: frameTimes[60], p95: frameTimes[114] },
     }, null, 1));
   },

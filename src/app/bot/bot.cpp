@@ -7,6 +7,7 @@
 
 #include "app/usage_error.h"
 #include "platform/app/engine.h"
+#include "platform/core/float_chars.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
@@ -23,7 +24,7 @@ Bot::Bot(const std::string& strategy, std::uint64_t seed) : strategy_(strategy),
     double chance = -1;
     const char* begin = strategy.data() + kSkill.size();
     const char* end = strategy.data() + strategy.size();
-    const auto [stop, error] = std::from_chars(begin, end, chance);
+    const auto [stop, error] = platform::ReadFloat(begin, end, chance);
     if (error != std::errc() || stop != end || !(chance >= 0 && chance <= 1)) {
       throw UsageError("--bot skill:P takes a chance P from 0 to 1, got \"" + strategy + "\"");
     }

@@ -23,6 +23,7 @@
 #include "app/simulate/worker_pool.h"
 #include "app/usage_error.h"
 #include "platform/core/errors.h"
+#include "platform/core/float_chars.h"
 
 namespace quillop::app {
 
@@ -36,7 +37,7 @@ std::string BotFor(const std::string& bot, const std::string& skill) {
   if (!skill.empty()) {
     if (!bot.empty()) throw UsageError("give --skill or --bot, not both");
     double chance = -1;
-    const auto [end, error] = std::from_chars(skill.data(), skill.data() + skill.size(), chance);
+    const auto [end, error] = platform::ReadFloat(skill.data(), skill.data() + skill.size(), chance);
     if (error != std::errc() || end != skill.data() + skill.size() || !(chance >= 0 && chance <= 1)) {
       throw UsageError("--skill takes a chance from 0 to 1, got \"" + skill + "\"");
     }

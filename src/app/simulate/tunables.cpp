@@ -7,6 +7,7 @@
 #include "game/meter/level_progression_controller.h"
 #include "game/show/joke_level_manager.h"
 #include "platform/core/errors.h"
+#include "platform/core/float_chars.h"
 #include "platform/scene/scene.h"
 #include "platform/sdk/remote_config.h"
 
@@ -65,7 +66,7 @@ Tunables Tunables::FromRemoteConfig(const std::filesystem::path& remoteConfig) {
     }
     if (found < 0) throw platform::DataError(remoteConfig.string() + ": /values/" + name + ": not a tunable field");
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = platform::ReadFloat(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
       throw platform::DataError(remoteConfig.string() + ": /values/" + name + ": expected a number, got \"" + text + "\"");
     }

@@ -1,8 +1,8 @@
 #include "platform/resources/resources.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/errors.h"
@@ -33,8 +33,22 @@ fs::path Resources::Resolve(std::string_view relative) const {
     }
   }
   const fs::path full = root_ / path;
-  // A link inside the root may still point outside it.
+  // A link inside the root may still point outside it. Without a link below the root the
+  // path stays inside; looking for one costs a status per part, far less than resolving
+  // the whole path (a web build pays for each system call).
+  fs::path below = root_;
+  bool linked = false;
   std::error_code ec;
+  for (const fs::path& part : path) {
+    below /= part;
+    const fs::file_status status = fs::symlink_status(below, ec);
+    if (fs::is_symlink(status)) {
+      linked = true;
+      break;
+    }
+    if (!fs::exists(status)) break;
+  }
+  if (!linked) return full;
   const fs::path canonical = fs::weakly_canonical(full, ec);
   if (!ec) {
     auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(),
@@ -58,10 +72,12 @@ std::string Resources::ReadText(std::string_view relative) const {
   if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw DataError(path.string() + ": not a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read in large pieces: a stream's buffer copied into another goes a character at a time.
+  std::string text;
+  std::array<char, 65536> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) text.append(piece.data(), in.gcount());
   if (in.bad()) throw std::runtime_error(path.string() + ": read failed");
-  return text.str();
+  return text;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const {

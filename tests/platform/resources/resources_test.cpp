@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "support/temp_dir.h"
 
@@ -36,6 +37,23 @@ TEST_F(ResourcesTest, ALinkOutOfTheRootIsRefused) {
   std::filesystem::create_symlink(root.Path() / "secret.txt",
                                   root.Path() / "assets" / "Resources" / "link.txt");
   EXPECT_THROW(resources.LoadTextResource("link"), std::invalid_argument);
+}
+
+// A linked folder anywhere on the way leads out too; a link that stays inside is allowed.
+TEST_F(ResourcesTest, LinkedFoldersAreFollowedOnlyInsideTheRoot) {
+  root.Write("outside/Jokes/punchline.txt", "stolen");
+  std::filesystem::create_symlink(root.Path() / "outside", root.Path() / "assets" / "Resources" / "Out");
+  std::filesystem::create_symlink(root.Path() / "assets" / "Resources" / "Jokes",
+                                  root.Path() / "assets" / "Resources" / "Same");
+  EXPECT_THROW(resources.ReadText("Resources/Out/Jokes/punchline.txt"), std::invalid_argument);
+  EXPECT_EQ(resources.ReadText("Resources/Same/punchline.txt"), "a|b");
+}
+
+TEST_F(ResourcesTest, AFileLargerThanOneReadComesWhole) {
+  std::string large;
+  for (int i = 0; large.size() < 200000; ++i) large += std::to_string(i) + (i % 7 ? ' ' : '\0');
+  root.Write("assets/large.bin", large);
+  EXPECT_EQ(resources.ReadText("large.bin"), large);
 }
 
 }  // namespace

@@ -16,27 +16,34 @@ std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
   return log.empty() ? "no message from the driver" : log;
 }
 
+// A stage's compile status is asked only when the program does not link: each question waits
+// for the driver, and asking after the link lets the driver compile both stages (and, in a
+// browser, the programs) while the caller goes on.
 class Stage {
  public:
-  Stage(const std::string& program, GLenum type, const char* source) : shader_(glCreateShader(type)) {
-    const char* stage = type == GL_VERTEX_SHADER ? "vertex" : "fragment";
-    if (shader_ == 0) throw std::runtime_error("shader \"" + program + "\": could not create its " + stage + " shader");
+  Stage(const std::string& program, GLenum type, const char* source) : type_(type), shader_(glCreateShader(type)) {
+    if (shader_ == 0) throw std::runtime_error("shader \"" + program + "\": could not create its " + Name() + " shader");
     glShaderSource(shader_, 1, &source, nullptr);
     glCompileShader(shader_);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader_, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) {
-      const std::string log = InfoLog(shader_, glGetShaderiv, glGetShaderInfoLog);
-      glDeleteShader(shader_);
-      throw std::runtime_error("shader \"" + program + "\": the " + stage + " shader does not compile: " + log);
-    }
   }
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
   ~Stage() { glDeleteShader(shader_); }
   GLuint Id() const { return shader_; }
 
+  // Throws when the stage did not compile, with the driver's message.
+  void CheckCompiled(const std::string& program) const {
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader_, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return;
+    throw std::runtime_error("shader \"" + program + "\": the " + Name() + " shader does not compile: " +
+                             InfoLog(shader_, glGetShaderiv, glGetShaderInfoLog));
+  }
+
  private:
+  std::string Name() const { return type_ == GL_VERTEX_SHADER ? "vertex" : "fragment"; }
+
+  GLenum type_;
   GLuint shader_;
 };
 
@@ -54,6 +61,8 @@ ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const c
   GLint linked = GL_FALSE;
   glGetProgramiv(program_.Get(), GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
+    vertex.CheckCompiled(name_);
+    fragment.CheckCompiled(name_);
     throw std::runtime_error("shader \"" + name_ + "\" does not link: " +
                              InfoLog(program_.Get(), glGetProgramiv, glGetProgramInfoLog));
   }

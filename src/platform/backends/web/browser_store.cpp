@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/backends/web/browser_storage.h"
-#include "platform/store/saturating_add.h"
 
 namespace platform {
 
@@ -73,11 +72,11 @@ void BrowserStore::SetString(std::string_view key, std::string_view value) {
   entries_.SetString(key, value);
 }
 
-int BrowserStore::AddInt(std::string_view key, int delta, int defaultValue) {
+int BrowserStore::UpdateInt(std::string_view key, int defaultValue, IntUpdate update, int argument) {
   // The page runs on one thread: nothing writes between this read and the write.
-  const int sum = SaturatingAdd(entries_.GetInt(key, defaultValue), delta);
-  SetInt(key, sum);
-  return sum;
+  const std::optional<int> next = update(entries_.GetInt(key, defaultValue), argument);
+  if (next) SetInt(key, *next);
+  return entries_.GetInt(key, defaultValue);
 }
 
 void BrowserStore::DeleteKey(std::string_view key) {

@@ -28,7 +28,7 @@ class BrowserStore final : public KeyValueStore {
   void SetInt(std::string_view key, int value) override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   void SetString(std::string_view key, std::string_view value) override;
-  int AddInt(std::string_view key, int delta, int defaultValue) override;
+  int UpdateInt(std::string_view key, int defaultValue, IntUpdate update, int argument) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::vector<StoredEntry> List() const override;
