@@ -111,6 +111,10 @@ export const tests = {
   // the store may be one step either way of the log, and it is the truth.
   async reloadsInTheMiddleOfAShowAndAfterAClaimLoseNothing({ context, url }) {
     const game = await GamePage.open(context, url + "?seed=5&bot=right&levels=1000");
+    // The player turns the sound off, as the settings would: a muted show does not wait for
+    // its lines to be heard, so the claims come three times as often between the reloads.
+    await game.page.evaluate(() => localStorage.setItem("quillop.prefs._MUTED_", "i:1"));
+    await game.reload();
     let random = 20261225;
     const next = () => (random = (random * 1103515245 + 12345) % 2147483648) / 2147483648;
     let credited = 0, expectedLevel = 1, won = 0, afterClaim = 0;
