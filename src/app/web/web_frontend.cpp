@@ -11,7 +11,7 @@ WebFrontend::WebFrontend(platform::Engine& engine)
     : engine_(engine),
       window_(platform::WindowSettings{}),
       pictures_(engine.GetResources()),
-      renderer_(fonts_, pictures_),
+      renderer_(fonts_, pictures_, platform::FrameErrorChecks::None),
       input_(engine, window_),
       lastFrame_(emscripten_get_now()) {}
 

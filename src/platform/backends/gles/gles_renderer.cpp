@@ -4,8 +4,8 @@
 
 namespace platform {
 
-GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures)
-    : world_(shaders_.world), ui_(shaders_.ui, fonts, pictures) {}
+GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks)
+    : world_(shaders_.world), ui_(shaders_.ui, fonts, pictures), checks_(checks) {}
 
 namespace {
 // Long enough for any frame; a GPU that takes longer is hung, and drawing goes on regardless.
@@ -29,6 +29,7 @@ void GlesRenderer::Draw(const Scene& scene, const RenderSettings& settings, int 
   }
   world_.Draw(scene, settings, width, height);
   ui_.Draw(scene, width, height);
+  if (checks_ == FrameErrorChecks::EveryFrame) CheckGl("draw the frame");
   lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 

@@ -14,17 +14,24 @@ class PictureLibrary;
 class Scene;
 struct RenderSettings;
 
+// Whether each frame asks the driver for its errors. Where the driver runs in the process
+// (Mesa, a phone's GL) asking is cheap and every frame is checked. In a browser each question
+// is a round trip to the GPU's process that stalls the frame, so frames go unchecked there; an
+// error then shows at the next upload or read-back, which check on their own.
+enum class FrameErrorChecks { EveryFrame, None };
+
 // The window's picture on the current OpenGL ES 3 context: the shaders, compiled when it is
 // made, the world pass and the UI pass over it, and the frame's pixels read back.
 class GlesRenderer {
  public:
   // Throws when a shader does not compile or link, naming it, with the driver's message.
-  GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures);
+  GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks = FrameErrorChecks::EveryFrame);
   GlesRenderer(const GlesRenderer&) = delete;
   GlesRenderer& operator=(const GlesRenderer&) = delete;
   ~GlesRenderer();
 
-  // The scene's world, then its UI, into a framebuffer of width × height pixels. It first
+  // The scene's world, then its UI, into a framebuffer of width × height pixels; throws when
+  // the driver reports an error and frames are checked. It first
   // waits until the GPU has finished the frame before, so at most one frame is queued where
   // presenting does not hold the CPU back (a software rasteriser, an offscreen window).
   void Draw(const Scene& scene, const RenderSettings& settings, int width, int height);
@@ -42,6 +49,7 @@ class GlesRenderer {
   UiRenderer ui_;
   std::vector<std::uint8_t> rgba_;  // kept between screenshots
   GLsync lastFrame_ = nullptr;
+  FrameErrorChecks checks_;
 };
 
 }  // namespace platform

@@ -70,7 +70,6 @@ void UiRenderer::Draw(const Scene& scene, int width, int height) {
   glBindVertexArray(quad_.Get());
   for (const auto& root : scene.Roots()) DrawTree(*root, false, false, {});
   glBindVertexArray(0);
-  CheckGl("draw the UI");
 }
 
 void UiRenderer::DrawTree(const GameObject& object, bool onCanvas, bool dimmed, Scaling scaling) {

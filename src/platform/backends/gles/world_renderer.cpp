@@ -113,7 +113,6 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  CheckGl("draw the world");
 }
 
 const Material& WorldRenderer::MaterialOf(const MeshRenderer& renderer) const {

@@ -19,9 +19,10 @@ namespace gl_testing {
 // framebuffer that was drawn (before any present).
 class GlTarget {
  public:
-  GlTarget(int width, int height, platform::Resources& resources)
+  GlTarget(int width, int height, platform::Resources& resources,
+           platform::FrameErrorChecks checks = platform::FrameErrorChecks::EveryFrame)
       : width_(width), height_(height), window_(Window(width, height)), pictures_(resources) {
-    renderer_ = std::make_unique<platform::GlesRenderer>(fonts_, pictures_);
+    renderer_ = std::make_unique<platform::GlesRenderer>(fonts_, pictures_, checks);
   }
 
   platform::GlesRenderer& Renderer() { return *renderer_; }

@@ -1,0 +1,41 @@
+#include "platform/backends/gles/gles_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "gl_test_target.h"
+#include "platform/app/engine.h"
+#include "platform/render/render_test_scene.h"
+
+namespace platform {
+namespace {
+
+// What a frame drawn after a failed GL call reports, and when: the error is the driver's
+// until someone asks, so an unchecked frame leaves it to the next read-back.
+TEST(GlesRendererFrameErrors, ACheckedFrameReportsTheErrorAnUncheckedOneLeavesItToTheReadBack) {
+  struct Case {
+    FrameErrorChecks checks;
+    const char* drawSays;  // nullptr: the frame draws without a word
+  };
+  for (const Case& c : {Case{FrameErrorChecks::EveryFrame, "could not draw the frame"},
+                        Case{FrameErrorChecks::None, nullptr}}) {
+    testing_support::RenderTestEngine engine;
+    gl_testing::GlTarget target(32, 32, engine.Engine().GetResources(), c.checks);
+    const Scene& scene = engine.Load("");
+    glBindBuffer(0x1234, 0);  // not a buffer target: GL_INVALID_ENUM
+    try {
+      target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32);
+      EXPECT_EQ(c.drawSays, nullptr) << "the frame drew without reporting the error";
+      EXPECT_THROW(target.Frame(), std::runtime_error) << "the read-back reports what the frame did not";
+    } catch (const std::runtime_error& e) {
+      ASSERT_NE(c.drawSays, nullptr) << "an unchecked frame threw: " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.drawSays), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the check leaves no error behind";
+  }
+}
+
+}  // namespace
+}  // namespace platform
