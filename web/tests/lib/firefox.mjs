@@ -93,10 +93,14 @@ export async function launchFirefox() {
       for (const script of initScripts) await page.evaluateOnNewDocument(script);
       if (routes.length) {
         await page.setRequestInterception(true);
+        // A request can be gone by the time it is answered (the page gave up on it, or went
+        // on): Firefox then says it has no such request, which leaves nothing to do. What the
+        // page made of it is what the tests check.
+        const gone = () => {};
         page.on("request", request => {
           const route = routes.find(({ pattern }) => pattern.test(request.url()));
-          if (route) route.handler({ abort: () => request.abort() });
-          else request.continue();
+          if (route) route.handler({ abort: () => request.abort().catch(gone) });
+          else request.continue().catch(gone);
         });
       }
       return new FirefoxPage(page);
