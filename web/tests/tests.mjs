@@ -51,13 +51,16 @@ export const tests = {
   },
 
   // As the window's screenshot test checks its pictures: the colours of the controls and
-  // bubbles at READY, during a joke, during a heckle and at WIN.
+  // bubbles at READY, during a joke, during a heckle and at WIN. A phone is narrower than the
+  // game's 9:16 canvas, and at each of those moments no drawn part of the UI (the HUD's bank
+  // and level at the top corners, the bubbles, the buttons) reaches past the screen.
   async screenshotsShowTheStartWindowAJokeAHeckleAndTheStarsWon({ context, url }) {
     const game = await GamePage.open(context, url + "?seed=11");
     let layout = await game.waitForControl("window");
     let picture = decodePng(await game.screenshot());
     assert.ok(countOf(picture, around(layout.window, 40, 8), hex("#5bd1a5")) > 500, "READY: the start button");
     assert.ok(countOf(picture, whole, hex("#ffffff"), 0) > 1000, "READY: the title in white");
+    assert.deepEqual(layout.outside, [], "READY: nothing cut off");
     await game.tap("window");
     const seen = new Set();
     while (seen.size < 2) {
@@ -73,6 +76,7 @@ export const tests = {
         const bubble = item.kind === "JOKE" ? "#ffffff" : "#e4d4ff";
         assert.ok(countOf(picture, upperHalf, hex(bubble), 0) > 20000, `${item.kind}: its bubble`);
         if (item.kind === "JOKE") assert.equal(countOf(picture, whole, hex("#e4d4ff"), 0), 0, "no heckler's bubble in a joke");
+        assert.deepEqual(layout.outside, [], `${item.kind}: nothing cut off`);
       }
       if (layout.answer1 && layout.answer2 && layout.right) await game.tap("answer" + layout.right);
       await game.page.waitForTimeout(100);
@@ -83,6 +87,7 @@ export const tests = {
     picture = decodePng(await game.screenshot());
     assert.ok(countOf(picture, whole, hex("#ffd23f"), 4) > 3000, "WIN: the stars are lit");
     assert.ok(countOf(picture, around(layout.window, 40, 8), hex("#5bd1a5")) > 500, "WIN: the claim button");
+    assert.deepEqual((await game.layout()).outside, [], "WIN: nothing cut off");
   },
 
   async theRunnerStartsAndADragSteersIt({ context, url }) {

@@ -37,10 +37,9 @@ void JokeDisplay::Load(const Joke& joke, CrowdPerson& person) {
   const platform::Camera* camera = platform::Camera::Main();
   if (!camera) throw std::runtime_error("JokeDisplay needs a camera tagged MainCamera to place the heckler's bubble");
   const platform::Vec3 viewport = camera->WorldToViewportPoint(person.SpeechBubblePosition());
-  const platform::Vec2 canvasSize = mainCanvas->size;
   auto* rect = bubble.GetGameObject().GetComponent<platform::RectTransform>();
   if (!rect) throw std::runtime_error("the heckler's bubble has no RectTransform");
-  rect->anchoredPosition = {viewport.x * canvasSize.x, viewport.y * canvasSize.y};
+  rect->anchoredPosition = mainCanvas->ViewportToCanvas({viewport.x, viewport.y});
   person.Heckle();
   Load(bubble, joke);
 }

@@ -50,7 +50,7 @@ void GateLabels::Update() {
         label->text = "\u00d7" + std::to_string(best->Value());
       }
       if (auto* rect = label->GetGameObject().GetComponent<platform::RectTransform>()) {
-        rect->anchoredPosition = {bestViewport.x * canvas->size.x, bestViewport.y * canvas->size.y};
+        rect->anchoredPosition = canvas->ViewportToCanvas({bestViewport.x, bestViewport.y});
       }
       label->GetGameObject().SetActive(true);
     }

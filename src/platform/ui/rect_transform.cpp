@@ -11,7 +11,7 @@ namespace {
 
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
-RectTransform::Rect CanvasBounds(const Canvas& canvas) { return {{0, 0}, canvas.size}; }
+RectTransform::Rect CanvasBounds(const Canvas& canvas) { return {{0, 0}, canvas.Extent()}; }
 
 }  // namespace
 

@@ -65,11 +65,34 @@ TEST_F(UiTest, RectanglesFollowAnchorsPivotAndSize) {
   ExpectRect(Rect("Canvas/Meter").CanvasRect(), {70, 470}, {470, 490});
 }
 
-TEST_F(UiTest, TheCanvasScalesToTheScreenHeightAndCentresAcross) {
-  engine.Engine().GetScreen() = {1080, 1920};
-  ExpectRect(Rect("Canvas/Bar").ScreenRect(), {40, 40}, {1040, 240});
-  engine.Engine().GetScreen() = {1920, 960};  // wider than the canvas: centred
-  ExpectRect(Rect("Canvas/Bar").ScreenRect(), {710, 20}, {1210, 120});
+// The bar is anchored to the bottom edge across the canvas, the meter to its middle.
+TEST_F(UiTest, TheCanvasFitsEveryScreenShapeWithNothingCutOff) {
+  struct Case {
+    const char* shape;
+    platform::Screen screen;
+    Vec2 barMin, barMax, meterMin, meterMax;
+  } cases[] = {
+      {"the canvas's own shape, doubled", {1080, 1920}, {40, 40}, {1040, 240}, {140, 940}, {940, 980}},
+      {"wider: full height, centred across", {1920, 960}, {710, 20}, {1210, 120}, {760, 470}, {1160, 490}},
+      // 390 / 540 pixels a unit, and 844 pixels hold 1168.6 units: the bar keeps to the
+      // bottom and the meter to the middle of the taller canvas.
+      {"a phone, narrower: full width, taller", {390, 844}, {14.444f, 14.444f}, {375.556f, 86.667f},
+       {50.556f, 414.778f}, {339.444f, 429.222f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    engine.Engine().GetScreen() = c.screen;
+    ExpectRect(Rect("Canvas/Bar").ScreenRect(), c.barMin, c.barMax);
+    ExpectRect(Rect("Canvas/Meter").ScreenRect(), c.meterMin, c.meterMax);
+    const platform::Canvas& canvas = Rect("Canvas/Bar").GetCanvas();
+    const Vec2 corner = canvas.ScreenToCanvas({static_cast<float>(c.screen.width), static_cast<float>(c.screen.height)});
+    const Vec2 back = canvas.CanvasToScreen(corner);
+    EXPECT_NEAR(back.x, static_cast<float>(c.screen.width), 1e-3f);
+    EXPECT_NEAR(back.y, static_cast<float>(c.screen.height), 1e-3f);
+    const Vec2 middle = canvas.ViewportToCanvas({0.5f, 0.5f});
+    EXPECT_NEAR(middle.x, 270, 1e-3f);
+    EXPECT_NEAR(middle.y, canvas.Extent().y / 2, 1e-3f);
+  }
 }
 
 TEST_F(UiTest, AClickReachesTheTopmostInteractableButtonUnderThePoint) {
