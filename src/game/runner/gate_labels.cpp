@@ -1,5 +1,6 @@
 #include "game/runner/gate_labels.h"
 
+#include <cmath>
 #include <string>
 
 #include "framework/economy/multiplier.h"
@@ -28,7 +29,7 @@ void GateLabels::Update() {
     // Nearest first: the gates are few, so a pass per label is cheap.
     const platform::Vec3 eye = camera->GetTransform().Position();
     float after = -1;
-    for (; next < labels.size(); ++next) {
+    while (next < labels.size()) {
       const Zorvik::Brimtok::Multiplier* best = nullptr;
       float bestDistance = 0;
       platform::Vec3 bestViewport;
@@ -44,21 +45,35 @@ void GateLabels::Update() {
       if (!best) break;
       after = bestDistance;
       platform::Text* label = labels[next];
+      auto* rect = label->GetGameObject().GetComponent<platform::RectTransform>();
+      const platform::Vec2 at = canvas->ViewportToCanvas({bestViewport.x, bestViewport.y});
+      if (rect && CoversShown(at, rect->sizeDelta, next)) continue;
       Shown& shown = shown_[next];
       if (shown.gate != best || shown.value != best->Value()) {
         shown = {best, best->Value()};
         label->text = "\u00d7" + std::to_string(best->Value());
       }
-      if (auto* rect = label->GetGameObject().GetComponent<platform::RectTransform>()) {
-        rect->anchoredPosition = canvas->ViewportToCanvas({bestViewport.x, bestViewport.y});
-      }
+      if (rect) rect->anchoredPosition = at;
       label->GetGameObject().SetActive(true);
+      ++next;
     }
   }
   for (; next < labels.size(); ++next) {
     labels[next]->GetGameObject().SetActive(false);
     shown_[next] = {};
   }
+}
+
+bool GateLabels::CoversShown(platform::Vec2 at, platform::Vec2 size, std::size_t shownCount) const {
+  for (std::size_t i = 0; i < shownCount; ++i) {
+    const auto* rect = labels[i]->GetGameObject().GetComponent<platform::RectTransform>();
+    if (!rect) continue;
+    const platform::Vec2 apart = rect->anchoredPosition - at;
+    if (std::fabs(apart.x) < (rect->sizeDelta.x + size.x) * 0.5f && std::fabs(apart.y) < (rect->sizeDelta.y + size.y) * 0.5f) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace Zorvik::Quillop

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/register_types.h"
 #include "framework/economy/multiplier.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_queries.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "support/test_engine.h"
@@ -48,6 +50,36 @@ TEST(GateLabels, EachGateInViewShowsItsMultiplierOverIt) {
   EXPECT_NEAR(at.x, v.x * 540, 1.0f);
   EXPECT_NEAR(at.y, v.y * 960, 1.0f);
   EXPECT_EQ(labels->labels[0]->text, "\u00d7" + std::to_string(nearest->Value()));
+}
+
+// Far off, the gates of the end (one behind the other) meet on screen: a label never covers
+// another; the farther one shows once they part.
+TEST(GateLabels, NoLabelCoversAnother) {
+  testing_support::TestEngine engine{quillop::app::RegisterAllTypes, 1, QUILLOP_SOURCE_ASSETS};
+  platform::Scene& scene = engine.Engine().Scenes().Load("runner");
+  const auto* labels = scene.Find("Canvas/Gate Labels")->GetComponent<GateLabels>();
+  engine.Frames(1);
+  platform::GameObject* player = platform::FindWithTag(scene, "Player");
+  ASSERT_NE(player, nullptr);
+  int framesWithTwo = 0;
+  // The player carried up the road, and the camera with it, to the end's gates and past.
+  for (int frame = 0; frame < 600; frame += 5) {
+    platform::Vec3 at = player->GetTransform().Position();
+    player->GetTransform().SetPosition({at.x, at.y, at.z + 1.0f});
+    engine.Frames(5);
+    std::vector<platform::RectTransform::Rect> shown;
+    for (const platform::Text* label : labels->labels) {
+      if (!label->GetGameObject().ActiveSelf()) continue;
+      const platform::RectTransform::Rect r = label->GetGameObject().GetComponent<platform::RectTransform>()->CanvasRect();
+      for (const auto& other : shown) {
+        const bool apart = r.max.x <= other.min.x || other.max.x <= r.min.x || r.max.y <= other.min.y || other.max.y <= r.min.y;
+        EXPECT_TRUE(apart) << "frame " << frame << ": " << label->text << " covers another label";
+      }
+      shown.push_back(r);
+    }
+    if (shown.size() >= 2) ++framesWithTwo;
+  }
+  EXPECT_GT(framesWithTwo, 0) << "two gates are never labelled at once";
 }
 
 }  // namespace
