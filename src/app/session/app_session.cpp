@@ -23,6 +23,12 @@ AppSession::~AppSession() {
   if (loaded_ && end_ == SessionEnd::RUNNING) engine_.Scenes().Unload();
 }
 
+void AppSession::LoadScene() {
+  if (loaded_) return;
+  engine_.Scenes().Load(options_.scene);
+  loaded_ = true;
+}
+
 void AppSession::Finish(SessionEnd end) {
   end_ = end;
   engine_.Scenes().Unload();
@@ -45,10 +51,9 @@ void AppSession::TakeScreenshots(Frontend& frontend, double now) {
 
 bool AppSession::Step(Frontend& frontend) {
   if (end_ != SessionEnd::RUNNING) return false;
-  if (!loaded_) {
-    engine_.Scenes().Load(options_.scene);
-    loaded_ = true;
-    // The time the scene took to load is no frame's: the first frame's seconds start here.
+  if (frames_ == 0) {
+    LoadScene();
+    // The time the start took is no frame's: the first frame's seconds start here.
     frontend.FrameSeconds();
   }
   if (!frontend.PollInput()) {

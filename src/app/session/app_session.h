@@ -69,6 +69,11 @@ class AppSession {
   // Unloads the scene when the session did not end.
   ~AppSession();
 
+  // Loads the scene, once: the first Step does if no one did before. A frontend may load it
+  // while it gets ready (a window while its GL context opens), on another thread, as long
+  // as nothing else touches the engine until the load returns. Throws as Step does when the
+  // scene does not load.
+  void LoadScene();
   // Plays one frame shown by `frontend` (the first loads the scene); false once the session
   // has ended and unloaded its scene. Throws when the scene does not load, or when a bot's
   // levels do not end in the frames a level may take.

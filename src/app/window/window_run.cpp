@@ -1,6 +1,7 @@
 #include "app/window/window_run.h"
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "app/session/frame_pacer.h"
@@ -81,7 +82,12 @@ class WindowFrontend final : public Frontend {
 
 void RunWindow(platform::Engine& engine, WindowRunOptions options) {
   AppSession session(engine, std::move(options.session));
+  // Opening the window and its GL context is most of the start, and needs nothing of the
+  // engine: the scene loads beside it. Should the window fail, the load is waited for
+  // before the session goes; should the load fail, its error comes once the window is open.
+  std::future<void> loading = std::async(std::launch::async, [&session] { session.LoadScene(); });
   WindowFrontend frontend(engine, options.fullscreen);
+  loading.get();
   RunSession(session, frontend);
 }
 
