@@ -7,7 +7,7 @@ target_link_libraries(quillop_backend_web PUBLIC quillop_backend_sdl PRIVATE Pkg
 # the window's input, the sound device and the registered types; none of the command line.
 file(GLOB_RECURSE web_app_sources CONFIGURE_DEPENDS "app/session/*.cpp" "app/bot/*.cpp" "app/controls/*.cpp"
      "app/demo/*.cpp" "app/web/*.cpp")
-list(APPEND web_app_sources app/window/window_input.cpp app/window/pointer_clicks.cpp app/register_types.cpp
+list(APPEND web_app_sources app/window/window_input.cpp app/window/window_view.cpp app/window/pointer_clicks.cpp app/register_types.cpp
      app/sound_device.cpp)
 add_executable(quillop ${web_app_sources})
 target_include_directories(quillop PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")

@@ -1,16 +1,7 @@
 #pragma once
 
 #include "app/session/frontend.h"
-#include "app/window/window_input.h"
-#include "platform/backends/gles/gles_renderer.h"
-#include "platform/backends/sdl/font_library.h"
-#include "platform/backends/sdl/sdl_window.h"
-#include "platform/ui/picture_library.h"
-
-namespace platform {
-class Engine;
-class Scene;
-}  // namespace platform
+#include "app/window/window_view.h"
 
 namespace quillop::app {
 
@@ -24,20 +15,15 @@ class WebFrontend final : public Frontend {
   explicit WebFrontend(platform::Engine& engine);
 
   // False once the player quits (Esc).
-  bool PollInput() override;
+  bool PollInput() override { return view_.Pump(); }
   double FrameSeconds() override;
-  void Draw(const platform::Scene* scene) override;
-  void Present() override { window_.Present(); }
+  void Draw(const platform::Scene* scene) override { view_.Draw(scene); }
+  void Present() override { view_.Present(); }
   // The browser calls the next frame when it is due.
   void Pace() override {}
 
  private:
-  platform::Engine& engine_;
-  platform::SdlWindow window_;
-  platform::FontLibrary fonts_;
-  platform::PictureLibrary pictures_;
-  platform::GlesRenderer renderer_;
-  WindowInput input_;
+  WindowView view_;
   double lastFrame_ = 0;
 };
 

@@ -6,16 +6,10 @@
 
 #include "app/session/frame_pacer.h"
 #include "app/session/frontend.h"
-#include "app/window/window_input.h"
+#include "app/window/window_view.h"
 #include "platform/app/engine.h"
-#include "platform/backends/gles/gles_renderer.h"
-#include "platform/backends/sdl/font_library.h"
 #include "platform/backends/sdl/png_writer.h"
-#include "platform/backends/sdl/sdl_window.h"
-#include "platform/ui/picture_library.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
-#include "platform/resources/resources.h"
 
 namespace quillop::app {
 
@@ -33,47 +27,27 @@ platform::WindowSettings SettingsFor(bool fullscreen) {
 
 class WindowFrontend final : public Frontend {
  public:
-  // The window comes first: its GL context must be current before the renderer is made.
   WindowFrontend(platform::Engine& engine, bool fullscreen)
-      : engine_(engine),
-        window_(SettingsFor(fullscreen)),
-        pictures_(engine.GetResources()),
-        renderer_(fonts_, pictures_),
-        input_(engine, window_),
+      : engine_(engine), view_(engine, SettingsFor(fullscreen), platform::FrameErrorChecks::EveryFrame),
         pacer_(kFramesPerSecond) {}
 
-  bool PollInput() override {
-    if (!input_.Pump()) return false;
-    platform::Screen& screen = engine_.GetScreen();
-    window_.OutputSize(screen.width, screen.height);
-    return true;
-  }
-
+  bool PollInput() override { return view_.Pump(); }
   double FrameSeconds() override { return pacer_.Lap(); }
-
-  void Draw(const platform::Scene* scene) override {
-    if (!scene) return;
-    const platform::Screen& screen = engine_.GetScreen();
-    renderer_.Draw(*scene, engine_.Rendering(), screen.width, screen.height);
-  }
+  void Draw(const platform::Scene* scene) override { view_.Draw(scene); }
 
   std::optional<PictureSize> Screenshot(const std::filesystem::path& file) override {
     PictureSize size{engine_.GetScreen().width, engine_.GetScreen().height};
-    renderer_.ReadPixels(size.width, size.height, pixels_);
+    view_.Renderer().ReadPixels(size.width, size.height, pixels_);
     platform::WritePng(file, size.width, size.height, pixels_);
     return size;
   }
 
-  void Present() override { window_.Present(); }
+  void Present() override { view_.Present(); }
   void Pace() override { pacer_.Wait(); }
 
  private:
   platform::Engine& engine_;
-  platform::SdlWindow window_;
-  platform::FontLibrary fonts_;
-  platform::PictureLibrary pictures_;
-  platform::GlesRenderer renderer_;
-  WindowInput input_;
+  WindowView view_;
   FramePacer pacer_;
   std::vector<std::uint8_t> pixels_;
 };
