@@ -50,6 +50,13 @@
     progress.style.width = (total > 0 ? Math.min(100, (100 * done) / total) : 0) + "%";
   }
 
+  // The game's code compiles as it downloads, from the moment the page runs rather than from
+  // when quillop.js has loaded and run; quillop.js instantiates it (Module.instantiateWasm).
+  // A server that does not send application/wasm gets the code compiled once it has all come.
+  const wasm = () => fetch("quillop.wasm", { credentials: "same-origin" });
+  const compiled = WebAssembly.compileStreaming(wasm())
+    .catch(() => wasm().then(response => response.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
+
   let dependencies = 0;
   window.Module = {
     canvas: document.getElementById("canvas"),
@@ -82,6 +89,11 @@
       loading.hidden = true;
     },
     onFailure: fail,
+    instantiateWasm(imports, receive) {
+      compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
+        .catch(error => fail("quillop.wasm did not load: " + error));
+      return {};
+    },
     onAbort(what) {
       fail("The game stopped: " + what);
     },

@@ -15,16 +15,18 @@ namespace {
 // A clip asset's one field, "file", reads the WAV as the asset loads, so a missing or broken
 // sound file is an error of the data that names it.
 FieldInfo ClipFileField() {
-  return FieldInfo{"file", [](void* object, const nlohmann::json& value, LoadContext& context) {
-                     std::string file;
-                     ReadValue(value, file, context);
-                     try {
-                       *static_cast<AudioClip*>(object) = AudioClip::FromWavFile(context.Assets().GetResources(), file);
-                     } catch (const std::exception& e) {
-                       context.Fail(e.what());
-                     }
-                   },
-                   {}, false};
+  FieldInfo field;
+  field.name = "file";
+  field.read = [](const FieldInfo&, void* owner, const nlohmann::json& value, LoadContext& context) {
+    std::string file;
+    ReadValue(value, file, context);
+    try {
+      *static_cast<AudioClip*>(owner) = AudioClip::FromWavFile(context.Assets().GetResources(), file);
+    } catch (const std::exception& e) {
+      context.Fail(e.what());
+    }
+  };
+  return field;
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ void ApplyFields(const TypeInfo& type, void* object, const nlohmann::json& field
     auto scope = context.Key(item.key());
     const FieldInfo* field = type.Field(item.key());
     if (!field) context.Fail("unknown field \"" + item.key() + "\" of " + type.name);
-    field->read(object, item.value(), context);
+    field->Read(object, item.value(), context);
   }
 }
 
 void CheckRequiredFields(const TypeInfo& type, const void* object, LoadContext& context) {
   for (const FieldInfo& field : type.fields) {
-    if (!field.required || !field.isEmpty(object)) continue;
+    if (!field.required || !field.IsEmpty(object)) continue;
     auto fields = context.Key("fields");
     auto scope = context.Key(field.name);
     context.Fail(type.name + " cannot work without its " + field.name + ": it is missing or empty");

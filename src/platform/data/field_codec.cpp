@@ -67,16 +67,16 @@ void ReadPersistentCall(const nlohmann::json& j, const std::type_info* listArgum
   const auto arg = j.find("arg");
   const nlohmann::json* fixed = arg == j.end() ? nullptr : &*arg;
   if (!fixed && method->argument && (!listArgument || *method->argument != *listArgument)) {
-    context.Fail(type->name + "." + method->name + " takes " + method->argumentName +
+    context.Fail(type->name + "." + method->name + " takes " + method->argumentName() +
                  (listArgument ? ", but the list carries " + listArgumentName : "") +
                  ": give it an \"arg\"");
   }
   out.life = life;
   if (fixed) {
     auto scope = context.Key("arg");
-    out.invoke = method->bind(instance, fixed, context);
+    out.invoke = method->Bind(instance, fixed, context);
   } else {
-    out.invoke = method->bind(instance, nullptr, context);
+    out.invoke = method->Bind(instance, nullptr, context);
   }
 }
 

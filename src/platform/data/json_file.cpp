@@ -1,5 +1,8 @@
 #include "platform/data/json_file.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/errors.h"
@@ -65,10 +68,38 @@ class DepthGuard {
   std::vector<Open> open_;
 };
 
+// The deepest nesting of arrays and objects in the text, as the parser meets it: brackets
+// inside texts do not count. Past a syntax error the count may be off, which at worst sends
+// the text to the guarded parse, and that reports the error.
+std::size_t Depth(std::string_view text) {
+  std::size_t depth = 0, deepest = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 nlohmann::json ParseJson(const std::string& text, const std::string& fileName) {
   try {
+    // Following every value to know its path costs a call per value: only a text that nests
+    // too deep is parsed so, to name where.
+    if (Depth(text) <= static_cast<std::size_t>(kMaxJsonDepth)) return nlohmann::json::parse(text);
     return nlohmann::json::parse(text, DepthGuard(fileName));
   } catch (const nlohmann::json::exception& e) {
     // Besides syntax errors the parser throws out_of_range for a number too large for a double

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 
 #include "platform/data/field_codec.h"
 #include "platform/data/type_registry.h"
@@ -45,6 +50,72 @@ struct MethodSignature<R (C::*)(A)> {
   using Owner = C;
   using Argument = std::remove_cvref_t<A>;
 };
+
+// What registration stores: plain functions, one per owner and kind of field or method, run
+// only when data uses them.
+template <class C, class M>
+void ReadMember(const FieldInfo& field, void* owner, const nlohmann::json& value, LoadContext& context) {
+  ReadValue(value, static_cast<C*>(owner)->*field.Member<M C::*>(), context);
+}
+
+template <class C, class M>
+bool MemberIsEmpty(const FieldInfo& field, const void* owner) {
+  return IsEmpty(static_cast<const C*>(owner)->*field.Member<M C::*>());
+}
+
+template <class From, class To>
+void* UpcastTo(void* object) {
+  return static_cast<To*>(static_cast<From*>(object));
+}
+
+template <class T, auto Function>
+std::function<void(const void*)> BindMethod(void* owner, const nlohmann::json* fixed, LoadContext& context) {
+  using Argument = typename MethodSignature<decltype(Function)>::Argument;
+  T* object = static_cast<T*>(owner);
+  if constexpr (std::is_void_v<Argument>) {
+    if (fixed) context.Fail("this method takes no argument");
+    return [object](const void*) { std::invoke(Function, *object); };
+  } else {
+    // An event's own record (fields fixed at creation) comes only from its list.
+    if constexpr (std::is_default_constructible_v<Argument> && std::is_copy_assignable_v<Argument>) {
+      if (fixed) {
+        Argument value{};
+        ReadValue(*fixed, value, context);
+        return [object, value](const void*) { std::invoke(Function, *object, value); };
+      }
+    } else {
+      if (fixed) context.Fail("this method's argument cannot be given in data; its list passes its own");
+    }
+    return [object](const void* argument) { std::invoke(Function, *object, *static_cast<const Argument*>(argument)); };
+  }
+}
+
+template <class T>
+std::unique_ptr<Component> CreateComponent() {
+  return std::make_unique<T>();
+}
+
+template <class T>
+std::shared_ptr<DataAsset> CreateAsset() {
+  return std::make_shared<T>();
+}
+
+template <class T>
+std::pair<void*, std::shared_ptr<const LifeToken>> FindOn(GameObject& object) {
+  T* found = object.GetComponent<T>();
+  if (!found) return {nullptr, nullptr};
+  return {found, found->Life()};
+}
+
+template <class T>
+void* CastComponent(Component& component) {
+  return dynamic_cast<T*>(&component);
+}
+
+template <class T>
+void* CastAsset(DataAsset& asset) {
+  return dynamic_cast<T*>(&asset);
+}
 }  // namespace detail
 
 template <class T>
@@ -55,16 +126,14 @@ class TypeBinder {
   template <class M, class C>
     requires std::derived_from<T, C>
   TypeBinder& Field(std::string name, M C::*member) {
-    FieldInfo field{std::move(name),
-                    [member](void* object, const nlohmann::json& value, LoadContext& context) {
-                      ReadValue(value, static_cast<C&>(*static_cast<T*>(object)).*member, context);
-                    },
-                    {}};
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = &detail::ReadMember<C, M>;
     if constexpr (detail::EmptyTestable<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>) {
-      field.isEmpty = [member](const void* object) {
-        return detail::IsEmpty(static_cast<const C&>(*static_cast<const T*>(object)).*member);
-      };
+      field.isEmpty = &detail::MemberIsEmpty<C, M>;
     }
+    field.SetMember(member);
+    if constexpr (!std::is_same_v<T, C>) field.upcasts.push_back(&detail::UpcastTo<T, C>);
     info_.fields.push_back(std::move(field));
     return *this;
   }
@@ -81,36 +150,14 @@ class TypeBinder {
 
   template <auto Function>
   TypeBinder& Method(std::string name) {
-    using Signature = detail::MethodSignature<decltype(Function)>;
-    using Argument = typename Signature::Argument;
+    using Argument = typename detail::MethodSignature<decltype(Function)>::Argument;
     MethodInfo info;
     info.name = std::move(name);
     if constexpr (!std::is_void_v<Argument>) {
       info.argument = &typeid(Argument);
-      info.argumentName = TypeName<Argument>();
+      info.argumentName = &TypeName<Argument>;
     }
-    info.bind = [](void* target, const nlohmann::json* fixed,
-                   LoadContext& context) -> std::function<void(const void*)> {
-      T* object = static_cast<T*>(target);
-      if constexpr (std::is_void_v<Argument>) {
-        if (fixed) context.Fail("this method takes no argument");
-        return [object](const void*) { std::invoke(Function, *object); };
-      } else {
-        // An event's own record (fields fixed at creation) comes only from its list.
-        if constexpr (std::is_default_constructible_v<Argument> && std::is_copy_assignable_v<Argument>) {
-          if (fixed) {
-            Argument value{};
-            ReadValue(*fixed, value, context);
-            return [object, value](const void*) { std::invoke(Function, *object, value); };
-          }
-        } else {
-          if (fixed) context.Fail("this method's argument cannot be given in data; its list passes its own");
-        }
-        return [object](const void* argument) {
-          std::invoke(Function, *object, *static_cast<const Argument*>(argument));
-        };
-      }
-    };
+    info.bind = &detail::BindMethod<T, Function>;
     info_.methods.push_back(std::move(info));
     return *this;
   }
@@ -121,26 +168,13 @@ class TypeBinder {
   TypeBinder& Inherits(const TypeRegistry& registry) {
     const TypeInfo* base = registry.Find(std::type_index(typeid(Base)));
     if (!base) throw std::logic_error(TypeName<Base>() + " must be registered before " + info_.name);
-    for (const FieldInfo& f : base->fields) {
-      FieldInfo field{f.name,
-                      [read = f.read](void* object, const nlohmann::json& value, LoadContext& context) {
-                        read(static_cast<Base*>(static_cast<T*>(object)), value, context);
-                      },
-                      {},
-                      f.required};
-      if (f.isEmpty) {
-        field.isEmpty = [isEmpty = f.isEmpty](const void* object) {
-          return isEmpty(static_cast<const Base*>(static_cast<const T*>(object)));
-        };
-      }
+    for (FieldInfo field : base->fields) {
+      field.upcasts.insert(field.upcasts.begin(), &detail::UpcastTo<T, Base>);
       info_.fields.push_back(std::move(field));
     }
-    for (const MethodInfo& m : base->methods) {
-      MethodInfo copy = m;
-      copy.bind = [bind = m.bind](void* target, const nlohmann::json* fixed, LoadContext& context) {
-        return bind(static_cast<Base*>(static_cast<T*>(target)), fixed, context);
-      };
-      info_.methods.push_back(std::move(copy));
+    for (MethodInfo method : base->methods) {
+      method.upcasts.insert(method.upcasts.begin(), &detail::UpcastTo<T, Base>);
+      info_.methods.push_back(std::move(method));
     }
     return *this;
   }
@@ -154,14 +188,10 @@ template <class T>
 TypeBinder<T> RegisterComponent(TypeRegistry& registry, std::string name = TypeName<T>()) {
   TypeInfo info{std::move(name), std::type_index(typeid(T)), {}, {}, {}, {}, {}, {}, {}};
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.createComponent = &detail::CreateComponent<T>;
   }
-  info.findOn = [](GameObject& object) -> std::pair<void*, std::shared_ptr<const LifeToken>> {
-    T* found = object.GetComponent<T>();
-    if (!found) return {nullptr, nullptr};
-    return {found, found->Life()};
-  };
-  info.castComponent = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
+  info.findOn = &detail::FindOn<T>;
+  info.castComponent = &detail::CastComponent<T>;
   return TypeBinder<T>(registry.Add(std::move(info)));
 }
 
@@ -170,9 +200,9 @@ template <class T>
 TypeBinder<T> RegisterAsset(TypeRegistry& registry, std::string name = TypeName<T>()) {
   TypeInfo info{std::move(name), std::type_index(typeid(T)), {}, {}, {}, {}, {}, {}, {}};
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    info.createAsset = [] { return std::shared_ptr<DataAsset>(std::make_shared<T>()); };
+    info.createAsset = &detail::CreateAsset<T>;
   }
-  info.castAsset = [](DataAsset& a) -> void* { return dynamic_cast<T*>(&a); };
+  info.castAsset = &detail::CastAsset<T>;
   return TypeBinder<T>(registry.Add(std::move(info)));
 }
 

@@ -9,6 +9,27 @@
 
 namespace platform {
 
+namespace {
+void* Reach(void* object, const std::vector<Upcast>& upcasts) {
+  for (Upcast upcast : upcasts) object = upcast(object);
+  return object;
+}
+}  // namespace
+
+void FieldInfo::Read(void* object, const nlohmann::json& value, LoadContext& context) const {
+  read(*this, Reach(object, upcasts), value, context);
+}
+
+bool FieldInfo::IsEmpty(const void* object) const {
+  // The casts only move between bases of one object; nothing is written through them.
+  return isEmpty && isEmpty(*this, Reach(const_cast<void*>(object), upcasts));
+}
+
+std::function<void(const void*)> MethodInfo::Bind(void* target, const nlohmann::json* fixed,
+                                                  LoadContext& context) const {
+  return bind(Reach(target, upcasts), fixed, context);
+}
+
 const FieldInfo* TypeInfo::Field(std::string_view fieldName) const {
   for (const FieldInfo& f : fields) {
     if (f.name == fieldName) return &f;
@@ -32,7 +53,10 @@ TypeRegistry::TypeRegistry() {
   MethodInfo setActive;
   setActive.name = "SetActive";
   setActive.argument = &typeid(bool);
-  setActive.argumentName = "bool";
+  setActive.argumentName = []() -> const std::string& {
+    static const std::string name = "bool";
+    return name;
+  };
   setActive.bind = [](void* target, const nlohmann::json* fixed,
                       LoadContext& context) -> std::function<void(const void*)> {
     auto* o = static_cast<GameObject*>(target);

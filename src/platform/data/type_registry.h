@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,43 +24,77 @@ class DataAsset;
 class GameObject;
 class LoadContext;
 
-// A field that scene data may set, by name.
+// How a type registered for data reaches a base type that declares one of its fields or
+// methods: the object as the registered type in, the same object as the base out.
+using Upcast = void* (*)(void* object);
+
+// A field that scene data may set, by name. Its reader and its emptiness test are plain
+// functions chosen at compile time for the field's owner and kind, so registering a field
+// stores their addresses and runs none of their code: in the browser each function is
+// compiled the first time it runs, and per-field code run at start made the start slow.
 struct FieldInfo {
   std::string name;
-  // Reads the JSON value into the field of `object` (the registered type, as void*).
-  std::function<void(void* object, const nlohmann::json& value, LoadContext& context)> read;
-  // Whether the field of `object` holds nothing (a null reference, an empty list or text);
-  // absent for kinds of field that are never empty.
-  std::function<bool(const void* object)> isEmpty;
+  // Reads the JSON value into the field of `owner` (the type that declares the field).
+  void (*read)(const FieldInfo& field, void* owner, const nlohmann::json& value, LoadContext& context) = nullptr;
+  // Whether the field of `owner` holds nothing (a null reference, an empty list or text);
+  // null for kinds of field that are never empty.
+  bool (*isEmpty)(const FieldInfo& field, const void* owner) = nullptr;
   // A field the type cannot work without: the loader refuses data that leaves it empty.
   bool required = false;
+  // The pointer to the member, as bytes, for `read` and `isEmpty` to take back.
+  std::array<unsigned char, 2 * sizeof(void*)> member{};
+  // From the registered type to the type that declares the field, one base at a time.
+  std::vector<Upcast> upcasts;
+
+  // Reads the JSON value into the field of `object` (the registered type, as void*).
+  void Read(void* object, const nlohmann::json& value, LoadContext& context) const;
+  // Whether the field of `object` (the registered type) holds nothing; never for a field
+  // without `isEmpty`.
+  bool IsEmpty(const void* object) const;
+
+  template <class Pointer>
+  void SetMember(Pointer pointer) {
+    static_assert(std::is_trivially_copyable_v<Pointer> && sizeof(Pointer) <= sizeof(member));
+    std::memcpy(member.data(), &pointer, sizeof pointer);
+  }
+  template <class Pointer>
+  Pointer Member() const {
+    Pointer pointer;
+    std::memcpy(&pointer, member.data(), sizeof pointer);
+    return pointer;
+  }
 };
 
 // A method that a listener list may call, by name. It takes no argument or one.
 struct MethodInfo {
   std::string name;
   const std::type_info* argument = nullptr;  // null: no argument
-  std::string argumentName;
-  // Builds the call on `target` (the registered type, as void*). With `fixed` the argument
-  // is read from it; without, the call passes on the list's own argument.
-  std::function<std::function<void(const void*)>(void* target, const nlohmann::json* fixed,
-                                                 LoadContext& context)>
-      bind;
+  // The argument's name for messages, made only when a message needs it.
+  const std::string& (*argumentName)() = nullptr;
+  // Builds the call on `owner` (the type that registered the method). With `fixed` the
+  // argument is read from it; without, the call passes on the list's own argument.
+  std::function<void(const void*)> (*bind)(void* owner, const nlohmann::json* fixed, LoadContext& context) = nullptr;
+  // From the registered type to the type that registered the method, one base at a time.
+  std::vector<Upcast> upcasts;
+
+  // Builds the call on `target` (the registered type, as void*).
+  std::function<void(const void*)> Bind(void* target, const nlohmann::json* fixed, LoadContext& context) const;
 };
 
-// A type that data files name: a component, a data asset, or the scene object itself.
+// A type that data files name: a component, a data asset, or the scene object itself. The
+// calls are plain functions for the reason FieldInfo's are.
 struct TypeInfo {
   std::string name;
   std::type_index type;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
-  std::function<std::unique_ptr<Component>()> createComponent;
-  std::function<std::shared_ptr<DataAsset>()> createAsset;
+  std::unique_ptr<Component> (*createComponent)() = nullptr;
+  std::shared_ptr<DataAsset> (*createAsset)() = nullptr;
   // The instance of this type on an object (as void*, and its life), or null when absent.
-  std::function<std::pair<void*, std::shared_ptr<const LifeToken>>(GameObject&)> findOn;
+  std::pair<void*, std::shared_ptr<const LifeToken>> (*findOn)(GameObject& object) = nullptr;
   // The registered type inside an instance made by createComponent / createAsset.
-  std::function<void*(Component&)> castComponent;
-  std::function<void*(DataAsset&)> castAsset;
+  void* (*castComponent)(Component& component) = nullptr;
+  void* (*castAsset)(DataAsset& asset) = nullptr;
 
   const FieldInfo* Field(std::string_view fieldName) const;
   const MethodInfo* Method(std::string_view methodName) const;

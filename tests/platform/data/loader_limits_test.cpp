@@ -136,6 +136,33 @@ TEST(LoaderLimits, NestingIsLimitedWithAnErrorNamingTheFileAndPath) {
   EXPECT_TRUE(arrays.ends_with(": nested deeper than 256 levels")) << arrays.substr(0, 200);
 }
 
+TEST(LoaderLimits, BracketsInsideTextsAreNoNesting) {
+  const auto scene = [](const std::string& name, const std::string& counts) {
+    return R"({"name": "s", "objects": [{"name": ")" + name +
+           R"(", "components": [{"type": "Test.Needy", "fields": {"counts": )" + counts + "}}]}]}";
+  };
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  // 300 arrays deep, with a text among them that closes 100 or ends in a backslash.
+  const auto around = [](const std::string& text) {
+    return std::string(200, '[') + text + "," + std::string(100, '[') + std::string(100, ']') + std::string(200, ']');
+  };
+  struct Case {
+    const char* what;
+    std::string scene;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a name of brackets", scene(std::string(300, '[') + std::string(300, '{'), "[]"), false},
+      {"arrays too deep after a name of closing brackets", scene(std::string(300, ']'), deep), true},
+      {"a text of closing brackets inside arrays too deep", scene("A", around("\"" + std::string(100, ']') + "\"")), true},
+      {"a text ending in a backslash inside arrays too deep", scene("A", around(R"("\\")")), true},
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadError({}, c.scene);
+    EXPECT_EQ(error.ends_with(": nested deeper than 256 levels"), c.refused) << c.what << ": " << error.substr(0, 200);
+  }
+}
+
 TEST(LoaderLimits, ARequiredFieldLeftEmptyIsRefusedWhereItShouldBeSet) {
   const std::string probe = R"({"name": "P", "components": [{"type": "Test.Probe"}]})";
   const std::string needs = R"(Test.Needy cannot work without its partner: it is missing or empty)";

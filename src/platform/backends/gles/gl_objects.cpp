@@ -17,7 +17,23 @@ void CheckGl(const char* what) {
   throw std::runtime_error(std::string("OpenGL ES: could not ") + what + " (error " + code + ")");
 }
 
-GlTexture MakeRgbaTexture(int width, int height, int rowPixels, const void* rgba, const char* what) {
+void UploadChecks::After(const char* what) {
+  if (when_ == When::AtOnce) {
+    CheckGl(what);
+  } else if (!pending_) {
+    pending_ = what;
+  }
+}
+
+void UploadChecks::AtFrameStart() {
+  if (!pending_) return;
+  const char* what = pending_;
+  pending_ = nullptr;
+  CheckGl(what);
+}
+
+GlTexture MakeRgbaTexture(int width, int height, int rowPixels, const void* rgba, UploadChecks& checks,
+                          const char* what) {
   GlTexture texture = MakeGlTexture();
   glBindTexture(GL_TEXTURE_2D, texture.Get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -28,7 +44,7 @@ GlTexture MakeRgbaTexture(int width, int height, int rowPixels, const void* rgba
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  CheckGl(what);
+  checks.After(what);
   return texture;
 }
 

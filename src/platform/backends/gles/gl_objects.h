@@ -62,12 +62,35 @@ inline GlVertexArray MakeGlVertexArray() {
   return GlVertexArray(name);
 }
 
-// A linear-filtered, edge-clamped RGBA texture of `width` × `height` pixels from rows of
-// `rowPixels` pixels, top row first (texture coordinate v = 0 is the top). Throws with the
-// GL error and `what` when the driver refuses it.
-GlTexture MakeRgbaTexture(int width, int height, int rowPixels, const void* rgba, const char* what);
-
 // Throws std::runtime_error naming `what` and the GL error when the context has one.
 void CheckGl(const char* what);
+
+// When uploads are checked for a GL error. Each check is a round trip to the driver; in a
+// browser it goes to the GPU's process and waits there for every command before it, so there
+// the uploads of a frame are checked together at the start of the next frame, once the GPU
+// has had a frame to do them, rather than one wait each in the middle of the frame.
+class UploadChecks {
+ public:
+  enum class When { AtOnce, NextFrame };
+  explicit UploadChecks(When when) : when_(when) {}
+  UploadChecks(const UploadChecks&) = delete;
+  UploadChecks& operator=(const UploadChecks&) = delete;
+
+  // After an upload: checks at once, or keeps `what` (text that lives for the run) to name
+  // when the next frame finds an error.
+  void After(const char* what);
+  // Checks for the uploads kept since the last frame, naming the first.
+  void AtFrameStart();
+
+ private:
+  When when_;
+  const char* pending_ = nullptr;
+};
+
+// A linear-filtered, edge-clamped RGBA texture of `width` × `height` pixels from rows of
+// `rowPixels` pixels, top row first (texture coordinate v = 0 is the top). Throws with the
+// GL error and `what` when the driver refuses it, when `checks` look.
+GlTexture MakeRgbaTexture(int width, int height, int rowPixels, const void* rgba, UploadChecks& checks,
+                          const char* what);
 
 }  // namespace platform

@@ -5,7 +5,10 @@
 namespace platform {
 
 GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks)
-    : world_(shaders_.world), ui_(shaders_.ui, fonts, pictures), checks_(checks) {}
+    : uploads_(checks == FrameErrorChecks::EveryFrame ? UploadChecks::When::AtOnce : UploadChecks::When::NextFrame),
+      world_(shaders_.world),
+      ui_(shaders_.ui, fonts, pictures, uploads_),
+      checks_(checks) {}
 
 namespace {
 // Long enough for any frame; a GPU that takes longer is hung, and drawing goes on regardless.
@@ -27,6 +30,7 @@ void GlesRenderer::Draw(const Scene& scene, const RenderSettings& settings, int 
     glDeleteSync(lastFrame_);
     lastFrame_ = nullptr;
   }
+  uploads_.AtFrameStart();
   world_.Draw(scene, settings, width, height);
   ui_.Draw(scene, width, height);
   if (checks_ == FrameErrorChecks::EveryFrame) CheckGl("draw the frame");

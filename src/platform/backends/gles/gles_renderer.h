@@ -17,7 +17,7 @@ struct RenderSettings;
 // Whether each frame asks the driver for its errors. Where the driver runs in the process
 // (Mesa, a phone's GL) asking is cheap and every frame is checked. In a browser each question
 // is a round trip to the GPU's process that stalls the frame, so frames go unchecked there; an
-// error then shows at the next upload or read-back, which check on their own.
+// error then shows at the start of the frame after an upload (see UploadChecks) or at a read-back.
 enum class FrameErrorChecks { EveryFrame, None };
 
 // The window's picture on the current OpenGL ES 3 context: the shaders, compiled when it is
@@ -44,6 +44,7 @@ class GlesRenderer {
   UiRenderer& Ui() { return ui_; }
 
  private:
+  UploadChecks uploads_;
   GlesShaders shaders_;
   WorldRenderer world_;
   UiRenderer ui_;

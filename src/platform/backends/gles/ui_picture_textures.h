@@ -14,7 +14,7 @@ class PictureLibrary;
 class UiPictureTextures {
  public:
   // Needs the GL context current while it lives.
-  explicit UiPictureTextures(PictureLibrary& pictures) : pictures_(pictures) {}
+  UiPictureTextures(PictureLibrary& pictures, UploadChecks& checks) : pictures_(pictures), checks_(checks) {}
   UiPictureTextures(const UiPictureTextures&) = delete;
   UiPictureTextures& operator=(const UiPictureTextures&) = delete;
 
@@ -29,6 +29,7 @@ class UiPictureTextures {
 
  private:
   PictureLibrary& pictures_;
+  UploadChecks& checks_;
   std::unordered_map<std::string, Texture> textures_;
 };
 

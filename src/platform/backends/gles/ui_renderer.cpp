@@ -41,19 +41,20 @@ Color Dim(Color color, bool dimmed) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures)
+UiRenderer::UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures,
+                       UploadChecks& checks)
     : program_(program),
       rectUniform_(program.Uniform("uRect")),
       screenUniform_(program.Uniform("uScreen")),
       colorUniform_(program.Uniform("uColor")),
-      texts_(fonts),
-      pictures_(pictures),
+      texts_(fonts, checks),
+      pictures_(pictures, checks),
       quad_(MakeGlVertexArray()) {
   const std::array<unsigned char, 4 * kWhiteSide * kWhiteSide> white = MakeWhite();
-  white_ = MakeRgbaTexture(kWhiteSide, kWhiteSide, kWhiteSide, white.data(), "make the UI's plain texture");
+  white_ = MakeRgbaTexture(kWhiteSide, kWhiteSide, kWhiteSide, white.data(), checks, "make the UI's plain texture");
   glUseProgram(program_.Id());
   glUniform1i(program_.Uniform("uTexture"), 0);
-  CheckGl("set up the UI program");
+  checks.After("set up the UI program");
 }
 
 void UiRenderer::Draw(const Scene& scene, int width, int height) {

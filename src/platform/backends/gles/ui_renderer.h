@@ -23,7 +23,7 @@ class Scene;
 class UiRenderer {
  public:
   // Needs the GL context current while it lives.
-  UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures);
+  UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures, UploadChecks& checks);
 
   // Draws into the current framebuffer of width × height pixels.
   void Draw(const Scene& scene, int width, int height);

@@ -24,7 +24,7 @@ int WrapAlign(TextAlignment alignment) {
 
 }  // namespace
 
-UiTextCache::UiTextCache(FontLibrary& fonts) : fonts_(fonts) {}
+UiTextCache::UiTextCache(FontLibrary& fonts, UploadChecks& checks) : fonts_(fonts), checks_(checks) {}
 
 const UiTextCache::Picture& UiTextCache::Get(const Text& text, int pixelSize, int wrapWidth) {
   wrapWidth = std::max(wrapWidth, 1);
@@ -63,7 +63,7 @@ void UiTextCache::Render(Entry& entry) {
   SDL_FreeSurface(rendered);
   if (!rgba) throw std::runtime_error(std::string("could not convert a text's picture: ") + SDL_GetError());
   try {
-    entry.picture = {MakeRgbaTexture(rgba->w, rgba->h, rgba->pitch / 4, rgba->pixels, "make a texture of a text"),
+    entry.picture = {MakeRgbaTexture(rgba->w, rgba->h, rgba->pitch / 4, rgba->pixels, checks_, "make a texture of a text"),
                      rgba->w, rgba->h};
   } catch (...) {
     SDL_FreeSurface(rgba);

@@ -25,7 +25,7 @@ class UiTextCache {
   };
 
   // Needs the GL context current while it lives.
-  explicit UiTextCache(FontLibrary& fonts);
+  UiTextCache(FontLibrary& fonts, UploadChecks& checks);
   UiTextCache(const UiTextCache&) = delete;
   UiTextCache& operator=(const UiTextCache&) = delete;
 
@@ -52,6 +52,7 @@ class UiTextCache {
   void Render(Entry& entry);
 
   FontLibrary& fonts_;
+  UploadChecks& checks_;
   std::unordered_map<const Text*, Entry> entries_;
   std::size_t renders_ = 0;
 };

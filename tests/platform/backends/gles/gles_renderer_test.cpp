@@ -24,6 +24,8 @@ TEST(GlesRendererFrameErrors, ACheckedFrameReportsTheErrorAnUncheckedOneLeavesIt
     testing_support::RenderTestEngine engine;
     gl_testing::GlTarget target(32, 32, engine.Engine().GetResources(), c.checks);
     const Scene& scene = engine.Load("");
+    // A first frame, which checks the renderer's own uploads where they wait for a frame.
+    target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32);
     glBindBuffer(0x1234, 0);  // not a buffer target: GL_INVALID_ENUM
     try {
       target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32);
@@ -34,6 +36,31 @@ TEST(GlesRendererFrameErrors, ACheckedFrameReportsTheErrorAnUncheckedOneLeavesIt
       EXPECT_NE(std::string(e.what()).find(c.drawSays), std::string::npos) << e.what();
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the check leaves no error behind";
+  }
+}
+
+// An upload's error, checked at once or with the next frame (the browser's way); either way
+// it names the upload, and the first of a frame's uploads when several wait.
+TEST(UploadChecks, AnUploadsErrorIsReportedAtOnceOrAtTheNextFrameStart) {
+  for (const UploadChecks::When when : {UploadChecks::When::AtOnce, UploadChecks::When::NextFrame}) {
+    testing_support::RenderTestEngine engine;
+    gl_testing::GlTarget target(32, 32, engine.Engine().GetResources());
+    UploadChecks checks(when);
+    glBindBuffer(0x1234, 0);  // not a buffer target: GL_INVALID_ENUM
+    if (when == UploadChecks::When::AtOnce) {
+      EXPECT_THROW(checks.After("upload the first"), std::runtime_error);
+      continue;
+    }
+    checks.After("upload the first");
+    checks.After("upload the second");
+    try {
+      checks.AtFrameStart();
+      ADD_FAILURE() << "the next frame did not report the upload's error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("could not upload the first"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(checks.AtFrameStart()) << "a reported error is not reported again";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   }
 }
 

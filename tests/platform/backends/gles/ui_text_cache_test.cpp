@@ -23,7 +23,8 @@ class UiTextCacheTest : public ::testing::Test {
   }
   testing_support::TestEngine engine_{[](platform::TypeRegistry& r) { platform::RegisterPlatformTypes(r); }};
   gl_testing::GlTarget target_{64, 64, engine_.Engine().GetResources()};
-  UiTextCache cache_{target_.Fonts()};
+  platform::UploadChecks uploads_{platform::UploadChecks::When::AtOnce};
+  UiTextCache cache_{target_.Fonts(), uploads_};
   platform::Scene* scene_ = nullptr;
   Text* text_ = nullptr;
 };
