@@ -5,10 +5,20 @@
 namespace platform {
 
 GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks)
-    : uploads_(checks == FrameErrorChecks::EveryFrame ? UploadChecks::When::AtOnce : UploadChecks::When::NextFrame),
-      world_(shaders_.world),
-      ui_(shaders_.ui, fonts, pictures, uploads_),
+    : fonts_(fonts),
+      pictures_(pictures),
+      uploads_(checks == FrameErrorChecks::EveryFrame ? UploadChecks::When::AtOnce : UploadChecks::When::NextFrame),
       checks_(checks) {}
+
+WorldRenderer& GlesRenderer::World() {
+  if (!world_) world_.emplace(shaders_.world);
+  return *world_;
+}
+
+UiRenderer& GlesRenderer::Ui() {
+  if (!ui_) ui_.emplace(shaders_.ui, fonts_, pictures_, uploads_);
+  return *ui_;
+}
 
 namespace {
 // Long enough for any frame; a GPU that takes longer is hung, and drawing goes on regardless.
@@ -31,8 +41,8 @@ void GlesRenderer::Draw(const Scene& scene, const RenderSettings& settings, int 
     lastFrame_ = nullptr;
   }
   uploads_.AtFrameStart();
-  world_.Draw(scene, settings, width, height);
-  ui_.Draw(scene, width, height);
+  World().Draw(scene, settings, width, height);
+  Ui().Draw(scene, width, height);
   if (checks_ == FrameErrorChecks::EveryFrame) CheckGl("draw the frame");
   lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/backends/gles/gles_shaders.h"
@@ -20,18 +21,20 @@ struct RenderSettings;
 // error then shows at the start of the frame after an upload (see UploadChecks) or at a read-back.
 enum class FrameErrorChecks { EveryFrame, None };
 
-// The window's picture on the current OpenGL ES 3 context: the shaders, compiled when it is
-// made, the world pass and the UI pass over it, and the frame's pixels read back.
+// The window's picture on the current OpenGL ES 3 context: the shaders, handed to the driver
+// when it is made, the world pass and the UI pass over it, and the frame's pixels read back.
+// The passes are set up at the first frame, so a driver that compiles in another process (a
+// browser's) has the time until then, the scene's load, to do it.
 class GlesRenderer {
  public:
-  // Throws when a shader does not compile or link, naming it, with the driver's message.
   GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks = FrameErrorChecks::EveryFrame);
   GlesRenderer(const GlesRenderer&) = delete;
   GlesRenderer& operator=(const GlesRenderer&) = delete;
   ~GlesRenderer();
 
   // The scene's world, then its UI, into a framebuffer of width × height pixels; throws when
-  // the driver reports an error and frames are checked. It first
+  // a shader does not compile or link (naming it, with the driver's message), or when the
+  // driver reports an error and frames are checked. It first
   // waits until the GPU has finished the frame before, so at most one frame is queued where
   // presenting does not hold the CPU back (a software rasteriser, an offscreen window).
   void Draw(const Scene& scene, const RenderSettings& settings, int width, int height);
@@ -40,14 +43,17 @@ class GlesRenderer {
   // presenting: after it the frame's pixels are gone.
   void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb);
 
-  WorldRenderer& World() { return world_; }
-  UiRenderer& Ui() { return ui_; }
+  // The passes, set up on first use.
+  WorldRenderer& World();
+  UiRenderer& Ui();
 
  private:
+  FontLibrary& fonts_;
+  PictureLibrary& pictures_;
   UploadChecks uploads_;
   GlesShaders shaders_;
-  WorldRenderer world_;
-  UiRenderer ui_;
+  std::optional<WorldRenderer> world_;
+  std::optional<UiRenderer> ui_;
   std::vector<std::uint8_t> rgba_;  // kept between screenshots
   GLsync lastFrame_ = nullptr;
   FrameErrorChecks checks_;

@@ -5,7 +5,8 @@
 namespace platform {
 
 // Every shader program the renderer uses, compiled and linked together when the renderer
-// starts, so a driver that refuses one fails at once, by name, and no frame compiles.
+// starts, so no frame compiles; a driver that refuses one fails at the program's first use,
+// by name.
 struct GlesShaders {
   GlesShaders();
 

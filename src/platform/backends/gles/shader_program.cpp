@@ -1,5 +1,6 @@
 #include "platform/backends/gles/shader_program.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -16,58 +17,68 @@ std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
   return log.empty() ? "no message from the driver" : log;
 }
 
+std::string StageName(GLenum type) { return type == GL_VERTEX_SHADER ? "vertex" : "fragment"; }
+
+GLuint CompileStage(const std::string& program, GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  if (shader == 0) throw std::runtime_error("shader \"" + program + "\": could not create its " + StageName(type) + " shader");
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  return shader;
+}
+
 // A stage's compile status is asked only when the program does not link: each question waits
-// for the driver, and asking after the link lets the driver compile both stages (and, in a
-// browser, the programs) while the caller goes on.
-class Stage {
- public:
-  Stage(const std::string& program, GLenum type, const char* source) : type_(type), shader_(glCreateShader(type)) {
-    if (shader_ == 0) throw std::runtime_error("shader \"" + program + "\": could not create its " + Name() + " shader");
-    glShaderSource(shader_, 1, &source, nullptr);
-    glCompileShader(shader_);
-  }
-  Stage(const Stage&) = delete;
-  Stage& operator=(const Stage&) = delete;
-  ~Stage() { glDeleteShader(shader_); }
-  GLuint Id() const { return shader_; }
-
-  // Throws when the stage did not compile, with the driver's message.
-  void CheckCompiled(const std::string& program) const {
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader_, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE) return;
-    throw std::runtime_error("shader \"" + program + "\": the " + Name() + " shader does not compile: " +
-                             InfoLog(shader_, glGetShaderiv, glGetShaderInfoLog));
-  }
-
- private:
-  std::string Name() const { return type_ == GL_VERTEX_SHADER ? "vertex" : "fragment"; }
-
-  GLenum type_;
-  GLuint shader_;
-};
+// for the driver.
+void CheckCompiled(const std::string& program, GLenum type, GLuint shader) {
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_TRUE) return;
+  throw std::runtime_error("shader \"" + program + "\": the " + StageName(type) + " shader does not compile: " +
+                           InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
+}
 
 }  // namespace
 
 ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource)
     : name_(std::move(name)) {
-  const Stage vertex(name_, GL_VERTEX_SHADER, vertexSource);
-  const Stage fragment(name_, GL_FRAGMENT_SHADER, fragmentSource);
-  program_ = GlProgram(glCreateProgram());
-  if (!program_) throw std::runtime_error("shader \"" + name_ + "\": could not create the program");
-  glAttachShader(program_.Get(), vertex.Id());
-  glAttachShader(program_.Get(), fragment.Id());
+  try {
+    vertex_ = CompileStage(name_, GL_VERTEX_SHADER, vertexSource);
+    fragment_ = CompileStage(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    program_ = GlProgram(glCreateProgram());
+    if (!program_) throw std::runtime_error("shader \"" + name_ + "\": could not create the program");
+  } catch (...) {
+    DeleteStages();
+    throw;
+  }
+  glAttachShader(program_.Get(), vertex_);
+  glAttachShader(program_.Get(), fragment_);
   glLinkProgram(program_.Get());
+}
+
+ShaderProgram::~ShaderProgram() { DeleteStages(); }
+
+void ShaderProgram::Check() const {
+  if (checked_) return;
   GLint linked = GL_FALSE;
   glGetProgramiv(program_.Get(), GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    vertex.CheckCompiled(name_);
-    fragment.CheckCompiled(name_);
+    CheckCompiled(name_, GL_VERTEX_SHADER, vertex_);
+    CheckCompiled(name_, GL_FRAGMENT_SHADER, fragment_);
     throw std::runtime_error("shader \"" + name_ + "\" does not link: " +
                              InfoLog(program_.Get(), glGetProgramiv, glGetProgramInfoLog));
   }
-  glDetachShader(program_.Get(), vertex.Id());
-  glDetachShader(program_.Get(), fragment.Id());
+  checked_ = true;
+  DeleteStages();
+}
+
+void ShaderProgram::DeleteStages() const {
+  // Deleting an attached stage only marks it: detached first, the driver frees it now.
+  for (GLuint* stage : {&vertex_, &fragment_}) {
+    if (*stage == 0) continue;
+    if (program_) glDetachShader(program_.Get(), *stage);
+    glDeleteShader(*stage);
+    *stage = 0;
+  }
 }
 
 }  // namespace platform

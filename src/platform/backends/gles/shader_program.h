@@ -8,22 +8,38 @@
 
 namespace platform {
 
-// A linked GLSL ES 3.00 program. Compiling and linking happen in the constructor, once;
-// a failure throws std::runtime_error naming the program and the stage, with the driver's
-// own message.
+// A GLSL ES 3.00 program. The constructor hands both stages and the link to the driver and
+// does not wait for them, so a driver in another process (a browser's GPU process) compiles
+// while the caller goes on. The first use (Check, Id or Uniform) waits for the link; a
+// failure throws std::runtime_error naming the program and the stage, with the driver's own
+// message.
 class ShaderProgram {
  public:
   ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource);
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+  ~ShaderProgram();
 
-  GLuint Id() const { return program_.Get(); }
+  // Waits for the link, once; throws when it failed.
+  void Check() const;
+  GLuint Id() const {
+    Check();
+    return program_.Get();
+  }
   const std::string& Name() const { return name_; }
   // The uniform's location, or -1 when the program has no such active uniform (setting -1 is
   // a no-op in GL). Looked up when a program is set up, not per frame.
-  GLint Uniform(const char* uniform) const { return glGetUniformLocation(program_.Get(), uniform); }
+  GLint Uniform(const char* uniform) const { return glGetUniformLocation(Id(), uniform); }
 
  private:
+  void DeleteStages() const;
+
   std::string name_;
   GlProgram program_;
+  // The stages, kept until the link is known for their messages should it fail.
+  mutable GLuint vertex_ = 0;
+  mutable GLuint fragment_ = 0;
+  mutable bool checked_ = false;
 };
 
 }  // namespace platform

@@ -24,8 +24,9 @@ TEST(GlesRendererFrameErrors, ACheckedFrameReportsTheErrorAnUncheckedOneLeavesIt
     testing_support::RenderTestEngine engine;
     gl_testing::GlTarget target(32, 32, engine.Engine().GetResources(), c.checks);
     const Scene& scene = engine.Load("");
-    // A first frame, which checks the renderer's own uploads where they wait for a frame.
-    target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32);
+    // The first frame sets up the passes and their uploads; the second checks those where
+    // uploads wait for a frame.
+    for (int frame = 0; frame < 2; ++frame) target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32);
     glBindBuffer(0x1234, 0);  // not a buffer target: GL_INVALID_ENUM
     try {
       target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32);

@@ -46,7 +46,8 @@ class ShaderProgramErrors : public ShaderProgramTest, public ::testing::WithPara
 
 TEST_P(ShaderProgramErrors, AFailureNamesTheShaderAndGivesTheDriversMessage) {
   try {
-    ShaderProgram("glow", kUiVertexShader, GetParam().fragment);
+    const ShaderProgram glow("glow", kUiVertexShader, GetParam().fragment);
+    glow.Check();
     FAIL() << "a broken shader was accepted";
   } catch (const std::runtime_error& e) {
     const std::string message = e.what();
