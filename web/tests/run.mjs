@@ -8,7 +8,7 @@ import path from "node:path";
 import { launch } from "./lib/browser.mjs";
 import { launchFirefox } from "./lib/firefox.mjs";
 import { serve } from "./lib/server.mjs";
-import { figures, inFirefox, tests } from "./tests.mjs";
+import { browserOptions, figures, inFirefox, tests } from "./tests.mjs";
 
 const args = process.argv.slice(2);
 const browserName = args[0] === "--browser" ? args.splice(0, 2)[1] : "chromium";
@@ -24,9 +24,8 @@ let passed = 0, failed = 0;
 try {
   for (const [name, test] of chosen) {
     const started = Date.now();
-    // The figures are a first visit's each time: no offline copy answers for the network.
-    const browser = browserName === "firefox" ? await launchFirefox()
-      : await launch(name === "figures" ? { serviceWorkers: "block" } : {});
+    const options = browserOptions[name];
+    const browser = browserName === "firefox" ? await launchFirefox(options) : await launch(options);
     try {
       await test({ context: browser.context, url: server.url, native: path.resolve(native) });
       passed++;

@@ -261,6 +261,15 @@ export const inFirefox = new Set([
   "aFailedLoadSaysWhatFailedOnThePage",
 ]);
 
+// A test's own browser settings, where it needs them (playwright's launch options).
+export const browserOptions = {
+  // The log does not depend on the pixels: at one device pixel a CSS pixel each of the show's
+  // 2,200 frames costs a ninth, and a small machine gets through them in good time.
+  thePlayLogForASeedAndABotMatchesTheHeadlessRun: { deviceScaleFactor: 1 },
+  // The figures are a first visit's each time: no offline copy answers for the network.
+  figures: { serviceWorkers: "block" },
+};
+
 // Navigation to the first frame of a first visit: a browser with a new profile each time, so
 // no cache of the page, its compiled code or the GPU's compiled shaders is warm.
 async function firstVisitFirstFrame(address) {

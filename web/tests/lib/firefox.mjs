@@ -64,8 +64,9 @@ class FirefoxPage {
 }
 
 // A browser with a fresh profile of its own. Firefox asks the network for nothing of its own
-// here (updates, studies, telemetry off), and gives touch events as a phone does.
-export async function launchFirefox() {
+// here (updates, studies, telemetry off), and gives touch events as a phone does. Of
+// playwright's launch options `options` takes deviceScaleFactor.
+export async function launchFirefox(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quillop-firefox-"));
   const browser = await puppeteer.launch({
     browser: "firefox",
@@ -89,7 +90,7 @@ export async function launchFirefox() {
   const context = {
     async newPage() {
       const page = await browser.newPage();
-      await page.setViewport({ ...PHONE.viewport, deviceScaleFactor: PHONE.deviceScaleFactor });
+      await page.setViewport({ ...PHONE.viewport, deviceScaleFactor: options.deviceScaleFactor ?? PHONE.deviceScaleFactor });
       for (const script of initScripts) await page.evaluateOnNewDocument(script);
       if (routes.length) {
         await page.setRequestInterception(true);
