@@ -45,7 +45,7 @@ bench: build
 # Tests that open a window or a GL context: Mesa's GL driver, which SDL loads and unloads, leaves allocations
 # behind in a library that is gone by the time the leak check runs, so it cannot be told
 # apart from ours; these run without the leak check (every other check stays on).
-WINDOW_TESTS := Window|GlesRenderer|CommandLine.WithoutAFrontend|SilentSound.WithoutASoundCard|WorldRenderer|UiRenderer|UiTextCache|ShaderProgram
+WINDOW_TESTS := Window|GlesRenderer|UploadChecks|CommandLine.WithoutAFrontend|SilentSound.WithoutASoundCard|WorldRenderer|UiRenderer|UiTextCache|ShaderProgram
 
 asan-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DQUILLOP_SANITIZE=ON -DQUILLOP_FUZZ=ON -DQUILLOP_BENCH=OFF \
