@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdlib.h>
 #include <set>
+#include <sys/stat.h>
 
 #include "support/png_reader.h"
 #include "support/offscreen_window.h"
@@ -75,6 +76,38 @@ TEST_F(WindowCli, TheSoundDeviceOpensAfterTheFirstFrameAndTheShowIsHeard) {
   ASSERT_FALSE(samples.empty()) << "the device was never opened";
   const auto loud = std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s > 1000 || s < -1000; });
   EXPECT_GT(loud, 1000) << "nothing was heard in " << samples.size() << " samples";
+}
+
+// The driver's binaries of the shaders are kept under the cache folder: a later start loads
+// them and leaves them as they are (a kept binary is replaced, never rewritten in place), one
+// that finds them damaged compiles afresh and keeps new ones, and every start draws the same.
+TEST_F(WindowCli, ALaterStartLoadsTheKeptShadersAndADamagedOneIsCompiledAgain) {
+  const std::filesystem::path cache = dir.Path() / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::filesystem::path world = cache / "quillop" / "shaders" / "world.program";
+  const auto start = [&](const char* name) {
+    const auto shot = dir.Path() / name;
+    const auto run = RunQuillop(Play({"--window", "--frames", "1", "--seed", "7", "--screenshot", shot.string(), "--at", "0"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return testing_support::ReadPng(shot).rgb;
+  };
+  const auto first = start("first.png");
+  ASSERT_TRUE(std::filesystem::exists(world));
+  ASSERT_TRUE(std::filesystem::exists(world.parent_path() / "ui.program"));
+  struct stat kept {};
+  ::stat(world.c_str(), &kept);
+
+  const auto second = start("second.png");
+  struct stat loaded {};
+  ::stat(world.c_str(), &loaded);
+  EXPECT_EQ(loaded.st_ino, kept.st_ino) << "the second start compiled the world's shaders again";
+  EXPECT_EQ(second, first);
+
+  std::ofstream(world, std::ios::binary | std::ios::trunc) << "damaged";
+  const auto third = start("third.png");
+  unsetenv("XDG_CACHE_HOME");
+  EXPECT_EQ(third, first);
+  EXPECT_GT(std::filesystem::file_size(world), 100u) << "no good binary replaced the damaged one";
 }
 
 TEST_F(WindowCli, FullscreenRunsToo) {

@@ -10,6 +10,7 @@
 #include "platform/app/engine.h"
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/render/screen.h"
+#include "platform/store/data_dir.h"
 
 namespace quillop::app {
 
@@ -25,10 +26,17 @@ platform::WindowSettings SettingsFor(bool fullscreen) {
   return settings;
 }
 
+// The driver's binaries of the shaders, so a start after the first compiles none.
+platform::ProgramCache ShaderCache() {
+  const std::filesystem::path folder = platform::DefaultCacheDir();
+  return folder.empty() ? platform::ProgramCache() : platform::ProgramCache(folder / "shaders");
+}
+
 class WindowFrontend final : public Frontend {
  public:
   WindowFrontend(platform::Engine& engine, bool fullscreen)
-      : engine_(engine), view_(engine, SettingsFor(fullscreen), platform::FrameErrorChecks::EveryFrame),
+      : engine_(engine),
+        view_(engine, SettingsFor(fullscreen), platform::FrameErrorChecks::EveryFrame, ShaderCache()),
         pacer_(kFramesPerSecond) {}
 
   bool PollInput() override { return view_.Pump(); }

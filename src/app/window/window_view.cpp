@@ -6,11 +6,11 @@
 namespace quillop::app {
 
 WindowView::WindowView(platform::Engine& engine, const platform::WindowSettings& settings,
-                       platform::FrameErrorChecks checks)
+                       platform::FrameErrorChecks checks, const platform::ProgramCache& programs)
     : engine_(engine),
       window_(settings),
       pictures_(engine.GetResources()),
-      renderer_(fonts_, pictures_, checks),
+      renderer_(fonts_, pictures_, checks, programs),
       input_(engine, window_) {}
 
 bool WindowView::Pump() {

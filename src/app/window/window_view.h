@@ -19,7 +19,8 @@ namespace quillop::app {
 // renderer is made.
 class WindowView {
  public:
-  WindowView(platform::Engine& engine, const platform::WindowSettings& settings, platform::FrameErrorChecks checks);
+  WindowView(platform::Engine& engine, const platform::WindowSettings& settings, platform::FrameErrorChecks checks,
+             const platform::ProgramCache& programs = platform::ProgramCache());
 
   // Handles every pending event and keeps the engine's screen at the window's size in
   // pixels; false once the player quits.

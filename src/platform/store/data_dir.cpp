@@ -19,6 +19,16 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::path(home) / ".local" / "share" / "quillop";
 }
 
+std::filesystem::path DefaultCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr) {
+    const std::filesystem::path base(xdg);
+    if (base.is_absolute()) return base / "quillop";
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return std::filesystem::path(home) / ".cache" / "quillop";
+}
+
 void EnsureDir(const std::filesystem::path& dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);

@@ -4,10 +4,12 @@
 
 namespace platform {
 
-GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks)
+GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks,
+                           const ProgramCache& programs)
     : fonts_(fonts),
       pictures_(pictures),
       uploads_(checks == FrameErrorChecks::EveryFrame ? UploadChecks::When::AtOnce : UploadChecks::When::NextFrame),
+      shaders_(programs),
       checks_(checks) {}
 
 WorldRenderer& GlesRenderer::World() {

@@ -27,7 +27,8 @@ enum class FrameErrorChecks { EveryFrame, None };
 // browser's) has the time until then, the scene's load, to do it.
 class GlesRenderer {
  public:
-  GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks = FrameErrorChecks::EveryFrame);
+  GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks = FrameErrorChecks::EveryFrame,
+               const ProgramCache& programs = ProgramCache());
   GlesRenderer(const GlesRenderer&) = delete;
   GlesRenderer& operator=(const GlesRenderer&) = delete;
   ~GlesRenderer();

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-GlesShaders::GlesShaders()
-    : world("world", kWorldVertexShader, kWorldFragmentShader),
-      ui("ui", kUiVertexShader, kUiFragmentShader) {}
+GlesShaders::GlesShaders(const ProgramCache& cache)
+    : world("world", kWorldVertexShader, kWorldFragmentShader, cache),
+      ui("ui", kUiVertexShader, kUiFragmentShader, cache) {}
 
 }  // namespace platform

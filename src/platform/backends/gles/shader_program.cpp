@@ -39,13 +39,23 @@ void CheckCompiled(const std::string& program, GLenum type, GLuint shader) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource)
-    : name_(std::move(name)) {
+ShaderProgram::ShaderProgram(std::string name, const char* vertexSource, const char* fragmentSource,
+                             ProgramCache cache)
+    : name_(std::move(name)), cache_(std::move(cache)) {
+  program_ = GlProgram(glCreateProgram());
+  if (!program_) throw std::runtime_error("shader \"" + name_ + "\": could not create the program");
+  if (cache_.Enabled()) {
+    cacheKey_ = cache_.KeyFor(vertexSource, fragmentSource);
+    if (cache_.Load(program_.Get(), name_, cacheKey_)) {
+      fromCache_ = true;
+      checked_ = true;
+      return;
+    }
+    glProgramParameteri(program_.Get(), GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  }
   try {
     vertex_ = CompileStage(name_, GL_VERTEX_SHADER, vertexSource);
     fragment_ = CompileStage(name_, GL_FRAGMENT_SHADER, fragmentSource);
-    program_ = GlProgram(glCreateProgram());
-    if (!program_) throw std::runtime_error("shader \"" + name_ + "\": could not create the program");
   } catch (...) {
     DeleteStages();
     throw;
@@ -69,6 +79,7 @@ void ShaderProgram::Check() const {
   }
   checked_ = true;
   DeleteStages();
+  cache_.Store(program_.Get(), name_, cacheKey_);
 }
 
 void ShaderProgram::DeleteStages() const {

@@ -20,9 +20,10 @@ namespace gl_testing {
 class GlTarget {
  public:
   GlTarget(int width, int height, platform::Resources& resources,
-           platform::FrameErrorChecks checks = platform::FrameErrorChecks::EveryFrame)
+           platform::FrameErrorChecks checks = platform::FrameErrorChecks::EveryFrame,
+           const platform::ProgramCache& programs = platform::ProgramCache())
       : width_(width), height_(height), window_(Window(width, height)), pictures_(resources) {
-    renderer_ = std::make_unique<platform::GlesRenderer>(fonts_, pictures_, checks);
+    renderer_ = std::make_unique<platform::GlesRenderer>(fonts_, pictures_, checks, programs);
   }
 
   platform::GlesRenderer& Renderer() { return *renderer_; }
