@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/backends/gles/shader_sources.h"
+
 namespace platform {
 
 GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks,
@@ -9,16 +11,16 @@ GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameEr
     : fonts_(fonts),
       pictures_(pictures),
       uploads_(checks == FrameErrorChecks::EveryFrame ? UploadChecks::When::AtOnce : UploadChecks::When::NextFrame),
-      shaders_(programs),
+      program_("scene", kSceneVertexShader, kSceneFragmentShader, programs),
       checks_(checks) {}
 
 WorldRenderer& GlesRenderer::World() {
-  if (!world_) world_.emplace(shaders_.world);
+  if (!world_) world_.emplace(program_);
   return *world_;
 }
 
 UiRenderer& GlesRenderer::Ui() {
-  if (!ui_) ui_.emplace(shaders_.ui, fonts_, pictures_, uploads_);
+  if (!ui_) ui_.emplace(program_, fonts_, pictures_, uploads_);
   return *ui_;
 }
 

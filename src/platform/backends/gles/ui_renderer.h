@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backends/gles/gl_objects.h"
+#include "platform/backends/gles/mesh_buffers.h"
 #include "platform/backends/gles/shader_program.h"
 #include "platform/backends/gles/ui_picture_textures.h"
 #include "platform/backends/gles/ui_text_cache.h"
@@ -22,7 +23,8 @@ class Scene;
 // interactable is drawn dimmed, with everything on it.
 class UiRenderer {
  public:
-  // Needs the GL context current while it lives.
+  // Needs the GL context current while it lives. `program` is the scene shader, which the
+  // world pass draws with too.
   UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures, UploadChecks& checks);
 
   // Draws into the current framebuffer of width × height pixels.
@@ -47,13 +49,15 @@ class UiRenderer {
   void Quad(const PixelBox& box, GLuint texture, Color color);
 
   const ShaderProgram& program_;
-  GLint rectUniform_;
-  GLint screenUniform_;
+  GLint modelUniform_;
+  GLint viewProjectionUniform_;
   GLint colorUniform_;
+  GLint patternUniform_;
+  GLint shadingUniform_;
   UiTextCache texts_;
   UiPictureTextures pictures_;
   GlTexture white_;  // what a plain rectangle is filled with
-  GlVertexArray quad_;  // no attributes: the corners come from the vertex index
+  GpuMesh quad_;  // the unit square, corners (0, 0) to (1, 1), stretched over each rectangle
   int screenHeight_ = 0;
 };
 
