@@ -100,7 +100,7 @@ struct PreparedDraw {
 // The world program's uniforms, as the baseline sets them.
 struct BaselineProgram {
   explicit BaselineProgram(const char* name, const char* fragment)
-      : program(name, platform::kSceneVertexShader, fragment),
+      : program(name, platform::kWorldVertexShader, fragment),
         model(program.Uniform("uModel")),
         normal(program.Uniform("uNormalMatrix")),
         color(program.Uniform("uColor")),
@@ -142,7 +142,7 @@ void SetFrame(const platform::ShaderProgram& program, const platform::CameraView
 
 void StageFrameBaseline(benchmark::State& state) {
   StageFixture stage;
-  const BaselineProgram world("world", platform::kSceneFragmentShader);
+  const BaselineProgram world("world", platform::kWorldFragmentShader);
   const platform::MeshBuffers meshes;
   const platform::CameraView view(platform::Camera::MainOf(stage.Scene())->ParamsFor(kWidth, kHeight));
   std::vector<PreparedDraw> draws;

@@ -84,22 +84,23 @@ TEST_F(WindowCli, TheSoundDeviceOpensAfterTheFirstFrameAndTheShowIsHeard) {
 TEST_F(WindowCli, ALaterStartLoadsTheKeptShadersAndADamagedOneIsCompiledAgain) {
   const std::filesystem::path cache = dir.Path() / "cache";
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-  const std::filesystem::path world = cache / "quillop" / "shaders" / "scene.program";
+  const std::filesystem::path world = cache / "quillop" / "shaders" / "world.program";
   const auto start = [&](const char* name) {
     const auto shot = dir.Path() / name;
-    const auto run = RunQuillop(Play({"--window", "--frames", "1", "--fixed-step", "--seed", "7", "--screenshot", shot.string(), "--at", "0"}));
+    const auto run = RunQuillop(Play({"--window", "--frames", "1", "--seed", "7", "--screenshot", shot.string(), "--at", "0"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return testing_support::ReadPng(shot).rgb;
   };
   const auto first = start("first.png");
   ASSERT_TRUE(std::filesystem::exists(world));
+  ASSERT_TRUE(std::filesystem::exists(world.parent_path() / "ui.program"));
   struct stat kept {};
   ::stat(world.c_str(), &kept);
 
   const auto second = start("second.png");
   struct stat loaded {};
   ::stat(world.c_str(), &loaded);
-  EXPECT_EQ(loaded.st_ino, kept.st_ino) << "the second start compiled the shaders again";
+  EXPECT_EQ(loaded.st_ino, kept.st_ino) << "the second start compiled the world's shaders again";
   EXPECT_EQ(second, first);
 
   std::ofstream(world, std::ios::binary | std::ios::trunc) << "damaged";

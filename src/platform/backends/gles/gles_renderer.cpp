@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/backends/gles/shader_sources.h"
-
 namespace platform {
 
 GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameErrorChecks checks,
@@ -11,16 +9,16 @@ GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameEr
     : fonts_(fonts),
       pictures_(pictures),
       uploads_(checks == FrameErrorChecks::EveryFrame ? UploadChecks::When::AtOnce : UploadChecks::When::NextFrame),
-      program_("scene", kSceneVertexShader, kSceneFragmentShader, programs),
+      shaders_(programs),
       checks_(checks) {}
 
 WorldRenderer& GlesRenderer::World() {
-  if (!world_) world_.emplace(program_);
+  if (!world_) world_.emplace(shaders_.world);
   return *world_;
 }
 
 UiRenderer& GlesRenderer::Ui() {
-  if (!ui_) ui_.emplace(program_, fonts_, pictures_, uploads_);
+  if (!ui_) ui_.emplace(shaders_.ui, fonts_, pictures_, uploads_);
   return *ui_;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backends/gles/shader_program.h"
+#include "platform/backends/gles/gles_shaders.h"
 #include "platform/backends/gles/ui_renderer.h"
 #include "platform/backends/gles/world_renderer.h"
 
@@ -52,7 +52,7 @@ class GlesRenderer {
   FontLibrary& fonts_;
   PictureLibrary& pictures_;
   UploadChecks uploads_;
-  ShaderProgram program_;  // the world's and the UI's
+  GlesShaders shaders_;
   std::optional<WorldRenderer> world_;
   std::optional<UiRenderer> ui_;
   std::vector<std::uint8_t> rgba_;  // kept between screenshots

@@ -17,9 +17,7 @@ void DescribeVertices() {
   glVertexAttribPointer(kUvSlot, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
 }
 
-}  // namespace
-
-GpuMesh UploadMesh(const MeshData& data) {
+GpuMesh Upload(const MeshData& data) {
   GpuMesh mesh{MakeGlVertexArray(), MakeGlBuffer(), MakeGlBuffer(), static_cast<GLsizei>(data.indices.size())};
   glBindVertexArray(mesh.vertexArray.Get());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Get());
@@ -34,11 +32,13 @@ GpuMesh UploadMesh(const MeshData& data) {
   return mesh;
 }
 
+}  // namespace
+
 static_assert(sizeof(MeshVertex) == 8 * sizeof(float), "the vertex buffers hold MeshVertex as it is");
 
 MeshBuffers::MeshBuffers() {
   for (std::size_t i = 0; i < meshes_.size(); ++i) {
-    meshes_[i] = UploadMesh(BuildPrimitiveMesh(static_cast<PrimitiveMesh>(i)));
+    meshes_[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveMesh>(i)));
   }
 }
 

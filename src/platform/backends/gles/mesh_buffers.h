@@ -24,9 +24,6 @@ struct GpuMesh {
   GLsizei indexCount = 0;
 };
 
-// The mesh in a new vertex array with its own buffers, on the current context.
-GpuMesh UploadMesh(const MeshData& data);
-
 // Every built-in shape uploaded once into vertex and index buffers on the current context.
 class MeshBuffers {
  public:

@@ -6,15 +6,13 @@ namespace platform {
 // tessellated finely enough to show a spotlight's pool): a software rasteriser or a phone's
 // GPU spends its time on pixels, and a surface in one colour takes the interpolated colour;
 // a patterned one picks its colour per pixel and is then lit and fogged by the interpolated
-// light and fog. Both kinds, and the UI's rectangles (a picture, uPattern 4, placed in
-// pixels by the model and view-projection matrices, unlit), are one program: the driver
-// compiles one program, and a software rasteriser (which compiles each program's vertex
-// stage again at its first draw, the costliest step of a start) one vertex variant before
-// the first frame. They share their varyings (vShade), so a surface in one colour
-// interpolates six values a pixel, not ten. Point and spot lights fade smoothly to
+// light and fog. Both kinds are one program, so the driver compiles one world program, and
+// a software rasteriser (which compiles each program again at its first draw) one set of
+// variants before the first frame; they share their varyings (vShade), so a surface in one
+// colour interpolates six values a pixel, not ten. Point and spot lights fade smoothly to
 // nothing at their range; a spot also fades in over the outer part of its cone (between the
 // cosines uLightCone.x and .y).
-const char* const kSceneVertexShader = R"(#version 300 es
+const char* const kWorldVertexShader = R"(#version 300 es
 precision highp float;
 precision highp int;
 const int kMaxLights = 8;
@@ -102,7 +100,7 @@ void main() {
 }
 )";
 
-const char* const kSceneFragmentShader = R"(#version 300 es
+const char* const kWorldFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp int;
 in vec4 vShade;
@@ -110,10 +108,9 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform vec4 uTextureColor;
 uniform vec3 uEmission;
-uniform int uPattern;            // 0 none, 1 stripes, 2 checker, 3 dots, 4 picture
+uniform int uPattern;            // 0 none, 1 stripes, 2 checker, 3 dots
 uniform vec4 uTextureTransform;  // scale in xy, offset in zw
 uniform vec3 uFogColor;
-uniform sampler2D uTexture;      // the picture
 out vec4 fragColor;
 
 bool Marked(vec2 p) {
@@ -129,15 +126,32 @@ void main() {
     fragColor = vShade;
     return;
   }
-  if (uPattern == 4) {
-    fragColor = texture(uTexture, vUv) * uColor;
-    return;
-  }
   vec4 albedo = Marked(vUv * uTextureTransform.xy + uTextureTransform.zw) ? uTextureColor : uColor;
   vec3 color = albedo.rgb * vShade.rgb + uEmission;
   color = mix(uFogColor, color, vShade.a);
   fragColor = vec4(clamp(color, 0.0, 1.0), albedo.a);
 }
+)";
+
+const char* const kUiVertexShader = R"(#version 300 es
+uniform vec4 uRect;    // left, top, width, height in pixels
+uniform vec2 uScreen;  // the target's size in pixels
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vec2 pixel = uRect.xy + corner * uRect.zw;
+  vUv = corner;
+  gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * uColor; }
 )";
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/backends/gles/shader_sources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -35,18 +34,6 @@ const T* Enabled(const GameObject& object) {
   return component && component->Enabled() ? component : nullptr;
 }
 
-// The unit square in the scene shader's vertices, as two triangles: a rectangle is this
-// square scaled and moved by the model matrix, and its texture runs from (0, 0) at the
-// top left to (1, 1).
-MeshData UnitSquare() {
-  MeshData square;
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-    square.vertices.push_back({{corner.x, corner.y, 0}, {0, 0, -1}, corner});
-  }
-  square.indices = {0, 1, 2, 2, 1, 3};
-  return square;
-}
-
 Color Dim(Color color, bool dimmed) {
   if (!dimmed) return color;
   return {color.r * kDimmedShade, color.g * kDimmedShade, color.b * kDimmedShade, color.a};
@@ -57,14 +44,12 @@ Color Dim(Color color, bool dimmed) {
 UiRenderer::UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures,
                        UploadChecks& checks)
     : program_(program),
-      modelUniform_(program.Uniform("uModel")),
-      viewProjectionUniform_(program.Uniform("uViewProjection")),
+      rectUniform_(program.Uniform("uRect")),
+      screenUniform_(program.Uniform("uScreen")),
       colorUniform_(program.Uniform("uColor")),
-      patternUniform_(program.Uniform("uPattern")),
-      shadingUniform_(program.Uniform("uShading")),
       texts_(fonts, checks),
       pictures_(pictures, checks),
-      quad_(UploadMesh(UnitSquare())) {
+      quad_(MakeGlVertexArray()) {
   const std::array<unsigned char, 4 * kWhiteSide * kWhiteSide> white = MakeWhite();
   white_ = MakeRgbaTexture(kWhiteSide, kWhiteSide, kWhiteSide, white.data(), checks, "make the UI's plain texture");
   glUseProgram(program_.Id());
@@ -77,18 +62,13 @@ void UiRenderer::Draw(const Scene& scene, int width, int height) {
   texts_.Sweep();
   glViewport(0, 0, width, height);
   glUseProgram(program_.Id());
-  // Framebuffer pixels, y down from the top left, to clip space.
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const float pixelsToClip[16] = {2 / w, 0, 0, 0, 0, -2 / h, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
-  glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, pixelsToClip);
-  glUniform1i(shadingUniform_, 0);  // its own colour: unlit, unfogged
-  glUniform1i(patternUniform_, kPicturePattern);
+  glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(quad_.vertexArray.Get());
+  glBindVertexArray(quad_.Get());
   for (const auto& root : scene.Roots()) DrawTree(*root, false, false, {});
   glBindVertexArray(0);
 }
@@ -155,10 +135,9 @@ void UiRenderer::DrawText(const GameObject& object, const PixelBox& box, Vec2 sc
 
 void UiRenderer::Quad(const PixelBox& box, GLuint texture, Color color) {
   glBindTexture(GL_TEXTURE_2D, texture);
-  const float model[16] = {box.width, 0, 0, 0, 0, box.height, 0, 0, 0, 0, 1, 0, box.left, box.top, 0, 1};
-  glUniformMatrix4fv(modelUniform_, 1, GL_FALSE, model);
+  glUniform4f(rectUniform_, box.left, box.top, box.width, box.height);
   glUniform4f(colorUniform_, color.r, color.g, color.b, color.a);
-  glDrawElements(GL_TRIANGLES, quad_.indexCount, GL_UNSIGNED_INT, nullptr);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace platform

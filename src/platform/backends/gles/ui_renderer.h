@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/backends/gles/gl_objects.h"
-#include "platform/backends/gles/mesh_buffers.h"
 #include "platform/backends/gles/shader_program.h"
 #include "platform/backends/gles/ui_picture_textures.h"
 #include "platform/backends/gles/ui_text_cache.h"
@@ -23,8 +22,7 @@ class Scene;
 // interactable is drawn dimmed, with everything on it.
 class UiRenderer {
  public:
-  // Needs the GL context current while it lives. `program` is the scene shader, which the
-  // world pass draws with too.
+  // Needs the GL context current while it lives.
   UiRenderer(const ShaderProgram& program, FontLibrary& fonts, PictureLibrary& pictures, UploadChecks& checks);
 
   // Draws into the current framebuffer of width × height pixels.
@@ -49,15 +47,13 @@ class UiRenderer {
   void Quad(const PixelBox& box, GLuint texture, Color color);
 
   const ShaderProgram& program_;
-  GLint modelUniform_;
-  GLint viewProjectionUniform_;
+  GLint rectUniform_;
+  GLint screenUniform_;
   GLint colorUniform_;
-  GLint patternUniform_;
-  GLint shadingUniform_;
   UiTextCache texts_;
   UiPictureTextures pictures_;
   GlTexture white_;  // what a plain rectangle is filled with
-  GpuMesh quad_;  // the unit square, corners (0, 0) to (1, 1), stretched over each rectangle
+  GlVertexArray quad_;  // no attributes: the corners come from the vertex index
   int screenHeight_ = 0;
 };
 

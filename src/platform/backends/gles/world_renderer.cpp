@@ -78,10 +78,6 @@ void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int
   const CameraView view(camera->ParamsFor(static_cast<float>(width), static_cast<float>(height)));
   GatherLights(scene);
   glUseProgram(program_.Id());
-  // The UI's last texture is still bound, and the world samples none: a driver that keys what
-  // it compiles on the bound texture (llvmpipe) then keeps to what it made for the first frame.
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, 0);
   SetFrameUniforms(settings, view);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

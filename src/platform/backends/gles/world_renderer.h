@@ -26,7 +26,7 @@ struct RenderSettings;
 // not sent.
 class WorldRenderer {
  public:
-  // `program` is the scene shader (kSceneVertexShader with kSceneFragmentShader).
+  // `program` is the world shader (kWorldVertexShader with kWorldFragmentShader).
   explicit WorldRenderer(const ShaderProgram& program);
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPlainFragment = R"(#version 300 es
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
-)";
-
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -40,7 +34,7 @@ class ShaderProgramCache : public ::testing::Test {
   testing_support::TempDir dir_;
 };
 
-// A spot-lit striped cube: the scene program's lighting, fog and pattern paths at once.
+// A spot-lit striped cube: the world program's lighting, fog and pattern paths at once.
 constexpr const char* kLitCube = R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -4],
     "components": [{"type": "Camera", "fields": {"backgroundColor": "#102040"}}]},
     {"name": "Cube", "rotation": [20, 30, 0], "components": [{"type": "MeshRenderer", "fields": {"material": "materials/stripes"}}]},
@@ -55,14 +49,15 @@ TEST_F(ShaderProgramCache, ALaterStartLoadsWhatTheFirstLinkedAndDrawsTheSameFram
     gl_testing::GlTarget target(64, 64, engine_.Engine().GetResources(), FrameErrorChecks::EveryFrame, Cache());
     target.Renderer().Draw(scene, engine_.Engine().Rendering(), 64, 64);
     frame = target.Frame();
-    EXPECT_TRUE(fs::exists(Cache().FileFor("scene")));
+    EXPECT_TRUE(fs::exists(Cache().FileFor("world")));
+    EXPECT_TRUE(fs::exists(Cache().FileFor("ui")));
   }
   EXPECT_EQ(frames[0].rgb, frames[1].rgb) << "the program from the cache draws otherwise";
 
   gl_testing::GlTarget target(16, 16, engine_.Engine().GetResources());
-  const ShaderProgram program("scene", kSceneVertexShader, kSceneFragmentShader, Cache());
-  EXPECT_TRUE(program.FromCache());
-  EXPECT_GE(program.Uniform("uLightCone"), 0) << "a loaded program keeps its uniforms";
+  const ShaderProgram world("world", kWorldVertexShader, kWorldFragmentShader, Cache());
+  EXPECT_TRUE(world.FromCache());
+  EXPECT_GE(world.Uniform("uLightCone"), 0) << "a loaded program keeps its uniforms";
 }
 
 // Whatever is wrong with what was kept, the program compiles from its sources and links, and
@@ -77,22 +72,22 @@ class ShaderProgramCacheFaults : public ShaderProgramCache, public ::testing::Wi
 
 TEST_P(ShaderProgramCacheFaults, CompilesFromTheSourcesAndKeepsAGoodBinary) {
   gl_testing::GlTarget target(16, 16, engine_.Engine().GetResources());
-  const fs::path file = Cache().FileFor("scene");
+  const fs::path file = Cache().FileFor("ui");
   {
-    const ShaderProgram first("scene", kSceneVertexShader, kSceneFragmentShader, Cache());
+    const ShaderProgram first("ui", kUiVertexShader, kUiFragmentShader, Cache());
     first.Check();
   }
   ASSERT_TRUE(fs::exists(file));
   GetParam().make(file);
 
-  const ShaderProgram again("scene", kSceneVertexShader, kSceneFragmentShader, Cache());
+  const ShaderProgram again("ui", kUiVertexShader, kUiFragmentShader, Cache());
   EXPECT_FALSE(again.FromCache());
-  EXPECT_GE(again.Uniform("uTexture"), 0);
+  EXPECT_GE(again.Uniform("uRect"), 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "a refused binary leaves no error behind";
 
-  const ShaderProgram next("scene", kSceneVertexShader, kSceneFragmentShader, Cache());
+  const ShaderProgram next("ui", kUiVertexShader, kUiFragmentShader, Cache());
   EXPECT_EQ(next.FromCache(), GetParam().keptAfter);
-  EXPECT_GE(next.Uniform("uTexture"), 0);
+  EXPECT_GE(next.Uniform("uRect"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Another program's binary under this name: made from other sources, so never used.
         Fault{"MadeFromOtherSources",
               [](const fs::path& f) {
-                const ShaderProgram other("scene", kSceneVertexShader, kPlainFragment, ProgramCache(f.parent_path()));
+                const ShaderProgram other("ui", kWorldVertexShader, kWorldFragmentShader, ProgramCache(f.parent_path()));
                 other.Check();
               },
               true},

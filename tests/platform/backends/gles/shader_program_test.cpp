@@ -30,11 +30,10 @@ class ShaderProgramTest : public ::testing::Test {
 };
 
 TEST_F(ShaderProgramTest, TheRenderersOwnShadersCompileAndLink) {
-  const ShaderProgram scene("scene", kSceneVertexShader, kSceneFragmentShader);
-  EXPECT_NE(scene.Id(), 0u);
-  EXPECT_GE(scene.Uniform("uLightCone"), 0);
-  EXPECT_GE(scene.Uniform("uTexture"), 0);
-  EXPECT_EQ(scene.Uniform("uNoSuchThing"), -1);
+  const ShaderProgram world("world", kWorldVertexShader, kWorldFragmentShader);
+  EXPECT_NE(world.Id(), 0u);
+  EXPECT_GE(world.Uniform("uLightCone"), 0);
+  EXPECT_EQ(world.Uniform("uNoSuchThing"), -1);
 }
 
 struct Broken {
@@ -47,7 +46,7 @@ class ShaderProgramErrors : public ShaderProgramTest, public ::testing::WithPara
 
 TEST_P(ShaderProgramErrors, AFailureNamesTheShaderAndGivesTheDriversMessage) {
   try {
-    const ShaderProgram glow("glow", kSceneVertexShader, GetParam().fragment);
+    const ShaderProgram glow("glow", kUiVertexShader, GetParam().fragment);
     glow.Check();
     FAIL() << "a broken shader was accepted";
   } catch (const std::runtime_error& e) {
