@@ -87,7 +87,7 @@ TEST_F(WindowCli, ALaterStartLoadsTheKeptShadersAndADamagedOneIsCompiledAgain) {
   const std::filesystem::path world = cache / "quillop" / "shaders" / "world.program";
   const auto start = [&](const char* name) {
     const auto shot = dir.Path() / name;
-    const auto run = RunQuillop(Play({"--window", "--frames", "1", "--seed", "7", "--screenshot", shot.string(), "--at", "0"}));
+    const auto run = RunQuillop(Play({"--window", "--frames", "1", "--fixed-step", "--seed", "7", "--screenshot", shot.string(), "--at", "0"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return testing_support::ReadPng(shot).rgb;
   };
