@@ -1,6 +1,6 @@
 // The floor for the window's cold start: an SDL program that opens a window like the game's
 // with an OpenGL ES 3 context and a depth buffer, presents one cleared frame and exits.
-// Timed as a whole process beside `quillop play --window --frames 1` (see README, "Playing").
+// bench_first_present times it beside `quillop play --window --frames 1`.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
