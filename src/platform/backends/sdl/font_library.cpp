@@ -53,6 +53,10 @@ TTF_Font& FontLibrary::Get(FontWeight weight, int pixelSize) {
   const std::filesystem::path& file = weight == FontWeight::Bold ? bold_ : regular_;
   TTF_Font* font = TTF_OpenFont(file.c_str(), key.second);
   if (!font) throw std::runtime_error("could not open the font " + file.string() + ": " + TTF_GetError());
+  // Unhinted, as phones draw text: at their pixel densities hinting changes nothing one sees,
+  // and FreeType then runs no font program for each glyph (in a browser, code compiled the
+  // first time it runs: about a quarter of the first frame's text time).
+  TTF_SetFontHinting(font, TTF_HINTING_NONE);
   open_.emplace(key, font);
   return *font;
 }
