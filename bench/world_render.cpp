@@ -143,7 +143,8 @@ void SetFrame(const platform::ShaderProgram& program, const platform::CameraView
 void StageFrameBaseline(benchmark::State& state) {
   StageFixture stage;
   const BaselineProgram world("world", platform::kWorldFragmentShader);
-  const platform::MeshBuffers meshes;
+  platform::UploadChecks checks(platform::UploadChecks::When::AtOnce);
+  const platform::MeshBuffers meshes(checks);
   const platform::CameraView view(platform::Camera::MainOf(stage.Scene())->ParamsFor(kWidth, kHeight));
   std::vector<PreparedDraw> draws;
   platform::ForEachActive<platform::MeshRenderer>(stage.Scene(), [&](const platform::MeshRenderer& r) {

@@ -13,7 +13,7 @@ GlesRenderer::GlesRenderer(FontLibrary& fonts, PictureLibrary& pictures, FrameEr
       checks_(checks) {}
 
 WorldRenderer& GlesRenderer::World() {
-  if (!world_) world_.emplace(shaders_.world);
+  if (!world_) world_.emplace(shaders_.world, uploads_);
   return *world_;
 }
 

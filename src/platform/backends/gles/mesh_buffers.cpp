@@ -17,7 +17,7 @@ void DescribeVertices() {
   glVertexAttribPointer(kUvSlot, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
 }
 
-GpuMesh Upload(const MeshData& data) {
+GpuMesh Upload(const MeshData& data, UploadChecks& checks) {
   GpuMesh mesh{MakeGlVertexArray(), MakeGlBuffer(), MakeGlBuffer(), static_cast<GLsizei>(data.indices.size())};
   glBindVertexArray(mesh.vertexArray.Get());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Get());
@@ -28,7 +28,7 @@ GpuMesh Upload(const MeshData& data) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
-  CheckGl("upload a mesh");
+  checks.After("upload a mesh");
   return mesh;
 }
 
@@ -36,18 +36,18 @@ GpuMesh Upload(const MeshData& data) {
 
 static_assert(sizeof(MeshVertex) == 8 * sizeof(float), "the vertex buffers hold MeshVertex as it is");
 
-MeshBuffers::MeshBuffers() {
+MeshBuffers::MeshBuffers(UploadChecks& checks) {
   for (std::size_t i = 0; i < meshes_.size(); ++i) {
-    meshes_[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveMesh>(i)));
+    meshes_[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveMesh>(i)), checks);
   }
 }
 
-StreamedVertices::StreamedVertices() : mesh_{MakeGlVertexArray(), MakeGlBuffer(), {}, 0} {
+StreamedVertices::StreamedVertices(UploadChecks& checks) : mesh_{MakeGlVertexArray(), MakeGlBuffer(), {}, 0} {
   glBindVertexArray(mesh_.vertexArray.Get());
   glBindBuffer(GL_ARRAY_BUFFER, mesh_.vertices.Get());
   DescribeVertices();
   glBindVertexArray(0);
-  CheckGl("make a streamed vertex buffer");
+  checks.After("make a streamed vertex buffer");
 }
 
 void StreamedVertices::Upload(std::span<const MeshVertex> vertices) {

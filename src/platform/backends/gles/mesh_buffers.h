@@ -24,10 +24,11 @@ struct GpuMesh {
   GLsizei indexCount = 0;
 };
 
-// Every built-in shape uploaded once into vertex and index buffers on the current context.
+// Every built-in shape uploaded once into vertex and index buffers on the current context;
+// the uploads are checked as `checks` says.
 class MeshBuffers {
  public:
-  MeshBuffers();
+  explicit MeshBuffers(UploadChecks& checks);
   const GpuMesh& Get(PrimitiveMesh mesh) const { return meshes_.at(static_cast<std::size_t>(mesh)); }
 
  private:
@@ -38,7 +39,7 @@ class MeshBuffers {
 // seen and is then only overwritten, so steady frames ask the driver for no new storage.
 class StreamedVertices {
  public:
-  StreamedVertices();
+  explicit StreamedVertices(UploadChecks& checks);
   // Uploads and binds the vertex array for drawing them.
   void Upload(std::span<const MeshVertex> vertices);
   GLuint VertexArray() const { return mesh_.vertexArray.Get(); }

@@ -59,7 +59,8 @@ WorldRenderer::Uniforms::Uniforms(const ShaderProgram& p)
       fogColor(p.Uniform("uFogColor")),
       fog(p.Uniform("uFog")) {}
 
-WorldRenderer::WorldRenderer(const ShaderProgram& program) : program_(program), uniforms_(program) {}
+WorldRenderer::WorldRenderer(const ShaderProgram& program, UploadChecks& checks)
+    : program_(program), uniforms_(program), meshes_(checks), lineVertices_(checks) {}
 
 void WorldRenderer::Draw(const Scene& scene, const RenderSettings& settings, int width, int height) {
   if (width <= 0 || height <= 0) {

@@ -27,7 +27,7 @@ struct RenderSettings;
 class WorldRenderer {
  public:
   // `program` is the world shader (kWorldVertexShader with kWorldFragmentShader).
-  explicit WorldRenderer(const ShaderProgram& program);
+  WorldRenderer(const ShaderProgram& program, UploadChecks& checks);
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 

@@ -65,5 +65,33 @@ TEST(UploadChecks, AnUploadsErrorIsReportedAtOnceOrAtTheNextFrameStart) {
   }
 }
 
+// The world pass's meshes are uploaded when it is set up, at the first frame: checked at
+// once where frames are, and otherwise with the next frame's start, like every other upload
+// (each check is a wait on a browser's GPU process).
+TEST(UploadChecks, TheWorldPassesMeshUploadsAreCheckedAsTheFramesAre) {
+  const auto errorOf = [](const auto& step) -> std::string {
+    try {
+      step();
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  };
+  for (const FrameErrorChecks checks : {FrameErrorChecks::EveryFrame, FrameErrorChecks::None}) {
+    testing_support::RenderTestEngine engine;
+    gl_testing::GlTarget target(32, 32, engine.Engine().GetResources(), checks);
+    const Scene& scene = engine.Load("");
+    glBindBuffer(0x1234, 0);  // not a buffer target: GL_INVALID_ENUM
+    const std::string setUp = errorOf([&] { target.Renderer().World(); });
+    const std::string drawn = errorOf([&] { target.Renderer().Draw(scene, engine.Engine().Rendering(), 32, 32); });
+    const std::string& reported = checks == FrameErrorChecks::EveryFrame ? setUp : drawn;
+    EXPECT_NE(reported.find("could not upload a mesh"), std::string::npos) << "set up: " << setUp << "; drawn: " << drawn;
+    if (checks == FrameErrorChecks::None) {
+      EXPECT_EQ(setUp, "") << "the set-up waited on the driver";
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  }
+}
+
 }  // namespace
 }  // namespace platform
