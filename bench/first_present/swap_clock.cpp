@@ -9,9 +9,21 @@
 #include <cstdlib>
 #include <ctime>
 
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+namespace {
+
+// A program that loads SDL with its game module, out of the global scope, has no SDL after
+// this library: the real function is then found in SDL itself.
+void* RealSwap() {
+  if (void* next = dlsym(RTLD_NEXT, "SDL_GL_SwapWindow")) return next;
+  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  return sdl ? dlsym(sdl, "SDL_GL_SwapWindow") : nullptr;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* window) {
   using Swap = void (*)(SDL_Window*);
-  static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  static const auto real = reinterpret_cast<Swap>(RealSwap());
   real(window);
   static bool told = false;
   if (told) return;

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::RunProcess;
 using testing_support::RunQuillop;
 using testing_support::TempDir;
 
@@ -140,3 +141,26 @@ TEST(CommandLine, WithoutAFrontendItChoosesAWindowThenTheTerminalThenExplains) {
 }
 
 }  // namespace
+
+// The program is a small one that loads the game's module: beside it in a build tree, in
+// ../lib/quillop when installed. Without the module it says what it could not load.
+TEST(CommandLine, TheProgramFindsTheGameBesideItOrInstalledAndSaysWhenItIsMissing) {
+  namespace fs = std::filesystem;
+  const fs::path program = QUILLOP_EXE;
+  const fs::path module = program.parent_path() / "libquillop.so";
+  TempDir dir;
+  const fs::path installed = dir.Path() / "lib" / "quillop";
+  fs::create_directories(dir.Path() / "bin");
+  fs::create_directories(installed);
+  fs::copy_file(program, dir.Path() / "bin" / "quillop");
+  const std::string copy = (dir.Path() / "bin" / "quillop").string();
+
+  const auto missing = RunProcess(copy, {"--version"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("quillop: cannot load the game (libquillop.so"), std::string::npos) << missing.err;
+
+  fs::copy_file(module, installed / "libquillop.so");
+  const auto found = RunProcess(copy, {"--version"});
+  EXPECT_EQ(found.exitCode, 0) << found.err;
+  EXPECT_TRUE(found.out.starts_with("quillop ")) << found.out;
+}

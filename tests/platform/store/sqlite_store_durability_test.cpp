@@ -14,15 +14,15 @@ std::atomic<int> syncs{0};
 }  // namespace
 
 // Stands between SQLite and the C library in this test program, counting the syncs that
-// reach the disk.
-extern "C" int fdatasync(int fd) {
+// reach the disk. Exported, as the build hides what it does not say to export.
+extern "C" [[gnu::visibility("default")]] int fdatasync(int fd) {
   using Sync = int (*)(int);
   static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fdatasync"));
   syncs.fetch_add(1);
   return real(fd);
 }
 
-extern "C" int fsync(int fd) {
+extern "C" [[gnu::visibility("default")]] int fsync(int fd) {
   using Sync = int (*)(int);
   static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
   syncs.fetch_add(1);
