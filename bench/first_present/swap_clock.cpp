@@ -1,6 +1,8 @@
 // Preloaded into each program bench_first_present times: at the program's first presented
 // frame (the return of its first SDL_GL_SwapWindow) it writes the monotonic clock, in
-// nanoseconds, to the file descriptor FIRST_PRESENT_FD names. Nothing else changes.
+// nanoseconds, to the file descriptor FIRST_PRESENT_FD names. Nothing else changes: it needs
+// only the C library (no C++ runtime, no SDL), so it adds nothing to the libraries every
+// later-loaded one searches.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -23,7 +25,10 @@ void* RealSwap() {
 
 extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* window) {
   using Swap = void (*)(SDL_Window*);
-  static const auto real = reinterpret_cast<Swap>(RealSwap());
+  // Found at the first call, on the thread that presents; no guarded static, which would
+  // need the C++ runtime.
+  static Swap real = nullptr;
+  if (!real) real = reinterpret_cast<Swap>(RealSwap());
   real(window);
   static bool told = false;
   if (told) return;
