@@ -32,6 +32,7 @@ constexpr const char* kDataDir = "/home/web_user/quillop";
 platform::EngineOptions WebApp::Options() {
   platform::EngineOptions engine;
   engine.assetRoot = kAssetRoot;
+  engine.assetLinks = platform::RootLinks::None;
   engine.seed = options_.seed;
   engine.makePhysics = platform::CreateBulletPhysicsWorld;
   engine.makeStore = [] { return std::make_unique<platform::BrowserStore>(); };

@@ -68,7 +68,7 @@ struct Engine::Parts {
 
 Engine::Parts::Parts(EngineOptions& options)
     : random_(options.seed),
-      resources_(std::move(options.assetRoot)),
+      resources_(std::move(options.assetRoot), options.assetLinks),
       assets_(resources_, registry_),
       loader_(resources_, registry_, assets_),
       log_(clock_),

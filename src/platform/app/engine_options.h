@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/resources/resources.h"
+
 namespace platform {
 
 class AudioOutput;
@@ -19,6 +21,8 @@ class TextToSpeech;
 // What an engine is made with; the app picks the backends.
 struct EngineOptions {
   std::filesystem::path assetRoot;
+  // Whether the asset root may hold links (see Resources).
+  RootLinks assetLinks = RootLinks::Possible;
   std::uint64_t seed = 0;
   // The device's graphics memory; none keeps the quality settings' default.
   std::optional<int> graphicsMemoryMB;

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-Resources::Resources(fs::path root) : root_(std::move(root)) {
+Resources::Resources(fs::path root, RootLinks links) : root_(std::move(root)), links_(links) {
   std::error_code ec;
   canonicalRoot_ = fs::weakly_canonical(root_, ec);
   if (ec) canonicalRoot_ = root_.lexically_normal();
@@ -33,6 +33,7 @@ fs::path Resources::Resolve(std::string_view relative) const {
     }
   }
   const fs::path full = root_ / path;
+  if (links_ == RootLinks::None) return full;
   // A link inside the root may still point outside it. Without a link below the root the
   // path stays inside; looking for one costs a status per part, far less than resolving
   // the whole path (a web build pays for each system call).
@@ -69,7 +70,8 @@ std::string Resources::ReadText(std::string_view relative) const {
   const fs::path path = Resolve(relative);
   // Checked before opening: opening a FIFO would wait for a writer.
   std::error_code ec;
-  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw DataError(path.string() + ": not a regular file");
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw DataError(path.string() + ": not a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path.string() + ": cannot be read");
   // Read in large pieces: a stream's buffer copied into another goes a character at a time.

@@ -7,12 +7,17 @@
 
 namespace platform {
 
+// Whether the asset root may hold links. A folder on a disk may, and each path is then
+// checked for one leading out of the root; the page's packaged files cannot (its package
+// holds only files and folders), and there each status is a call into the page's script.
+enum class RootLinks { Possible, None };
+
 // Files of the game's data, by paths relative to the asset root. A path that is absolute,
 // climbs with "..", or leads out of the root through a link is refused with an exception,
 // so data cannot make the game read anything else.
 class Resources {
  public:
-  explicit Resources(std::filesystem::path root);
+  explicit Resources(std::filesystem::path root, RootLinks links = RootLinks::Possible);
 
   const std::filesystem::path& Root() const { return root_; }
 
@@ -34,6 +39,7 @@ class Resources {
  private:
   std::filesystem::path root_;
   std::filesystem::path canonicalRoot_;
+  RootLinks links_;
 };
 
 }  // namespace platform
