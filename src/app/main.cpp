@@ -4,7 +4,7 @@
 // Flite, the C++ runtime and theirs), so they stay out of the process's global scope. Every
 // library loaded later searches that scope first for each of its symbols, and the GL driver,
 // loaded when the window opens, resolves tens of thousands: with only this program and the C
-// library there, the window's first frame comes about 6 ms sooner.
+// library there, the window's first frame comes about a tenth sooner.
 #include <dlfcn.h>
 
 #include <cstdio>
