@@ -24,13 +24,19 @@ TEST_F(ResourcesTest, TextResourcesLoadByNameUnderTheRoot) {
   EXPECT_FALSE(resources.HasTextResource("Jokes/missing"));
 }
 
+// A root known to hold no links (the page's package) skips only the search for links.
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
+  const platform::Resources packaged(root.Path() / "assets", platform::RootLinks::None);
   const std::string absolute = (root.Path() / "secret.txt").string();
-  for (const std::string& path : {std::string("../secret.txt"), std::string("Resources/../../secret.txt"),
-                                 absolute, std::string("")}) {
-    SCOPED_TRACE(path);
-    EXPECT_THROW(resources.ReadText(path), std::invalid_argument);
+  const platform::Resources* const roots[] = {&resources, &packaged};
+  for (const platform::Resources* files : roots) {
+    for (const std::string& path : {std::string("../secret.txt"), std::string("Resources/../../secret.txt"),
+                                   absolute, std::string("")}) {
+      SCOPED_TRACE(path);
+      EXPECT_THROW(files->ReadText(path), std::invalid_argument);
+    }
   }
+  EXPECT_EQ(packaged.LoadTextResource("Jokes/punchline"), "a|b");
 }
 
 TEST_F(ResourcesTest, ALinkOutOfTheRootIsRefused) {
