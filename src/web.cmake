@@ -16,7 +16,7 @@ target_link_libraries(quillop PRIVATE quillop_game quillop_backend_null quillop_
 set_target_properties(quillop PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}" SUFFIX ".js")
 
 # The DejaVu fonts the UI draws with, where the font search finds them on Linux. The page packs
-# them cut down to the characters it can show (scripts/subset-web-fonts says which): 50 KB
+# them cut down to the characters it can show (scripts/subset-web-fonts says which): 68 KB
 # instead of 1.4 MB.
 set(web_fonts_dir /usr/share/fonts/truetype/dejavu)
 set(web_subset_dir "${CMAKE_BINARY_DIR}/fonts")

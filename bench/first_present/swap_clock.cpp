@@ -3,13 +3,15 @@
 // nanoseconds, to the file descriptor FIRST_PRESENT_FD names. Nothing else changes: it needs
 // only the C library (no C++ runtime, no SDL), so it adds nothing to the libraries every
 // later-loaded one searches.
-#include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+// SDL's window, only passed on: declared here so the library needs no SDL at all.
+struct SDL_Window;
 
 namespace {
 

@@ -140,8 +140,6 @@ TEST(CommandLine, WithoutAFrontendItChoosesAWindowThenTheTerminalThenExplains) {
   EXPECT_EQ(window.exitCode, 0) << window.err;
 }
 
-}  // namespace
-
 // The program is a small one that loads the game's module: beside it in a build tree, in
 // ../lib/quillop when installed. Without the module it says what it could not load.
 TEST(CommandLine, TheProgramFindsTheGameBesideItOrInstalledAndSaysWhenItIsMissing) {
@@ -164,3 +162,5 @@ TEST(CommandLine, TheProgramFindsTheGameBesideItOrInstalledAndSaysWhenItIsMissin
   EXPECT_EQ(found.exitCode, 0) << found.err;
   EXPECT_TRUE(found.out.starts_with("quillop ")) << found.out;
 }
+
+}  // namespace

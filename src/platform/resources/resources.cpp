@@ -36,7 +36,7 @@ fs::path Resources::Resolve(std::string_view relative) const {
   if (links_ == RootLinks::None) return full;
   // A link inside the root may still point outside it. Without a link below the root the
   // path stays inside; looking for one costs a status per part, far less than resolving
-  // the whole path (a web build pays for each system call).
+  // the whole path.
   fs::path below = root_;
   bool linked = false;
   std::error_code ec;
