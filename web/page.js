@@ -83,6 +83,9 @@
     monitorRunDependencies(left) {
       dependencies = Math.max(dependencies, left);
       if (dependencies > 0 && left === 0) showProgress(1, 1);
+      // Once the files are in (the packager's preRun has run), nothing more is downloaded:
+      // without a status to show, the runtime starts main at once instead of a timer later.
+      if (left === 0 && Module.preloadResults) delete Module.setStatus;
     },
     onFirstFrame() {
       quillop.firstFrameAt = performance.now();

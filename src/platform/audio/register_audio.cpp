@@ -32,7 +32,7 @@ FieldInfo ClipFileField() {
 }  // namespace
 
 void RegisterAudioTypes(TypeRegistry& registry) {
-  TypeInfo clip{"AudioClip", std::type_index(typeid(AudioClip)), {}, {}, {}, {}, {}, {}, {}};
+  TypeInfo clip{{}, "AudioClip", std::type_index(typeid(AudioClip)), {}, {}};
   clip.createAsset = [] { return std::shared_ptr<DataAsset>(std::make_shared<AudioClip>()); };
   clip.castAsset = [](DataAsset& a) -> void* { return dynamic_cast<AudioClip*>(&a); };
   clip.fields.push_back(ClipFileField());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -118,6 +120,21 @@ void* CastAsset(DataAsset& asset) {
 }
 }  // namespace detail
 
+// The work of each registration, out of line: a registration's own code is then a call with
+// constants. Inlined, the few hundred registrations made one function of 180 KB that the
+// browser compiles, at start, before it can run any of it.
+namespace detail {
+using MemberBytes = decltype(FieldInfo::member);
+void AddField(TypeInfo& info, std::string_view name, FieldReader read, FieldEmptyTest isEmpty,
+              const MemberBytes& member, Upcast upcast);
+void MarkLastFieldRequired(TypeInfo& info);
+void AddMethod(TypeInfo& info, std::string_view name, const std::type_info* argument,
+               ArgumentName argumentName, MethodBinder bind);
+void InheritFrom(TypeInfo& info, const TypeRegistry& registry, const std::type_info& base, Upcast upcast);
+// `name` empty: the type's dotted name.
+TypeInfo& AddType(TypeRegistry& registry, std::string name, const std::type_info& type, TypeHooks hooks);
+}  // namespace detail
+
 template <class T>
 class TypeBinder {
  public:
@@ -125,40 +142,35 @@ class TypeBinder {
 
   template <class M, class C>
     requires std::derived_from<T, C>
-  TypeBinder& Field(std::string name, M C::*member) {
-    FieldInfo field;
-    field.name = std::move(name);
-    field.read = &detail::ReadMember<C, M>;
+  TypeBinder& Field(std::string_view name, M C::*member) {
+    FieldEmptyTest isEmpty = nullptr;
     if constexpr (detail::EmptyTestable<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>) {
-      field.isEmpty = &detail::MemberIsEmpty<C, M>;
+      isEmpty = &detail::MemberIsEmpty<C, M>;
     }
-    field.SetMember(member);
-    if constexpr (!std::is_same_v<T, C>) field.upcasts.push_back(&detail::UpcastTo<T, C>);
-    info_.fields.push_back(std::move(field));
+    Upcast upcast = nullptr;
+    if constexpr (!std::is_same_v<T, C>) upcast = &detail::UpcastTo<T, C>;
+    static_assert(std::is_trivially_copyable_v<M C::*> && sizeof(member) <= sizeof(detail::MemberBytes));
+    detail::MemberBytes bytes{};
+    std::memcpy(bytes.data(), &member, sizeof member);
+    detail::AddField(info_, name, &detail::ReadMember<C, M>, isEmpty, bytes, upcast);
     return *this;
   }
 
   // Marks the field declared last as one the type cannot work without (a reference, or a
   // list that needs an entry): data that leaves it empty is refused when it is loaded.
   TypeBinder& Required() {
-    if (info_.fields.empty() || !info_.fields.back().isEmpty) {
-      throw std::logic_error(info_.name + ": only a reference, list or text field can be required");
-    }
-    info_.fields.back().required = true;
+    detail::MarkLastFieldRequired(info_);
     return *this;
   }
 
   template <auto Function>
-  TypeBinder& Method(std::string name) {
+  TypeBinder& Method(std::string_view name) {
     using Argument = typename detail::MethodSignature<decltype(Function)>::Argument;
-    MethodInfo info;
-    info.name = std::move(name);
-    if constexpr (!std::is_void_v<Argument>) {
-      info.argument = &typeid(Argument);
-      info.argumentName = &TypeName<Argument>;
+    if constexpr (std::is_void_v<Argument>) {
+      detail::AddMethod(info_, name, nullptr, nullptr, &detail::BindMethod<T, Function>);
+    } else {
+      detail::AddMethod(info_, name, &typeid(Argument), &TypeName<Argument>, &detail::BindMethod<T, Function>);
     }
-    info.bind = &detail::BindMethod<T, Function>;
-    info_.methods.push_back(std::move(info));
     return *this;
   }
 
@@ -166,16 +178,7 @@ class TypeBinder {
   template <class Base>
     requires std::derived_from<T, Base>
   TypeBinder& Inherits(const TypeRegistry& registry) {
-    const TypeInfo* base = registry.Find(std::type_index(typeid(Base)));
-    if (!base) throw std::logic_error(TypeName<Base>() + " must be registered before " + info_.name);
-    for (FieldInfo field : base->fields) {
-      field.upcasts.insert(field.upcasts.begin(), &detail::UpcastTo<T, Base>);
-      info_.fields.push_back(std::move(field));
-    }
-    for (MethodInfo method : base->methods) {
-      method.upcasts.insert(method.upcasts.begin(), &detail::UpcastTo<T, Base>);
-      info_.methods.push_back(std::move(method));
-    }
+    detail::InheritFrom(info_, registry, typeid(Base), &detail::UpcastTo<T, Base>);
     return *this;
   }
 
@@ -183,27 +186,28 @@ class TypeBinder {
   TypeInfo& info_;
 };
 
+// `name` in data: the type's full name with dots unless given.
 template <class T>
   requires std::derived_from<T, Component>
-TypeBinder<T> RegisterComponent(TypeRegistry& registry, std::string name = TypeName<T>()) {
-  TypeInfo info{std::move(name), std::type_index(typeid(T)), {}, {}, {}, {}, {}, {}, {}};
+TypeBinder<T> RegisterComponent(TypeRegistry& registry, std::string name = {}) {
+  TypeHooks hooks;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    info.createComponent = &detail::CreateComponent<T>;
+    hooks.createComponent = &detail::CreateComponent<T>;
   }
-  info.findOn = &detail::FindOn<T>;
-  info.castComponent = &detail::CastComponent<T>;
-  return TypeBinder<T>(registry.Add(std::move(info)));
+  hooks.findOn = &detail::FindOn<T>;
+  hooks.castComponent = &detail::CastComponent<T>;
+  return TypeBinder<T>(detail::AddType(registry, std::move(name), typeid(T), hooks));
 }
 
 template <class T>
   requires std::derived_from<T, DataAsset>
-TypeBinder<T> RegisterAsset(TypeRegistry& registry, std::string name = TypeName<T>()) {
-  TypeInfo info{std::move(name), std::type_index(typeid(T)), {}, {}, {}, {}, {}, {}, {}};
+TypeBinder<T> RegisterAsset(TypeRegistry& registry, std::string name = {}) {
+  TypeHooks hooks;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    info.createAsset = &detail::CreateAsset<T>;
+    hooks.createAsset = &detail::CreateAsset<T>;
   }
-  info.castAsset = &detail::CastAsset<T>;
-  return TypeBinder<T>(registry.Add(std::move(info)));
+  hooks.castAsset = &detail::CastAsset<T>;
+  return TypeBinder<T>(detail::AddType(registry, std::move(name), typeid(T), hooks));
 }
 
 }  // namespace platform

@@ -46,7 +46,7 @@ const MethodInfo* TypeInfo::Method(std::string_view methodName) const {
 
 TypeRegistry::TypeRegistry() {
   // The scene object itself, so that listener lists can switch objects on and off.
-  TypeInfo object{"GameObject", std::type_index(typeid(GameObject)), {}, {}, {}, {}, {}, {}, {}};
+  TypeInfo object{{}, "GameObject", std::type_index(typeid(GameObject)), {}, {}};
   object.findOn = [](GameObject& o) {
     return std::pair<void*, std::shared_ptr<const LifeToken>>(&o, o.Life());
   };

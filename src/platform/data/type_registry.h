@@ -28,17 +28,25 @@ class LoadContext;
 // methods: the object as the registered type in, the same object as the base out.
 using Upcast = void* (*)(void* object);
 
+struct FieldInfo;
+// Reads the JSON value into the field of `owner` (the type that declares the field).
+using FieldReader = void (*)(const FieldInfo& field, void* owner, const nlohmann::json& value, LoadContext& context);
+// Whether the field of `owner` holds nothing (a null reference, an empty list or text).
+using FieldEmptyTest = bool (*)(const FieldInfo& field, const void* owner);
+// A method argument's type name for messages, made only when a message needs it.
+using ArgumentName = const std::string& (*)();
+// Builds a method's call on `owner`; with `fixed` its argument is read from it.
+using MethodBinder = std::function<void(const void*)> (*)(void* owner, const nlohmann::json* fixed, LoadContext& context);
+
 // A field that scene data may set, by name. Its reader and its emptiness test are plain
 // functions chosen at compile time for the field's owner and kind, so registering a field
 // stores their addresses and runs none of their code: in the browser each function is
 // compiled the first time it runs, and per-field code run at start made the start slow.
 struct FieldInfo {
   std::string name;
-  // Reads the JSON value into the field of `owner` (the type that declares the field).
-  void (*read)(const FieldInfo& field, void* owner, const nlohmann::json& value, LoadContext& context) = nullptr;
-  // Whether the field of `owner` holds nothing (a null reference, an empty list or text);
-  // null for kinds of field that are never empty.
-  bool (*isEmpty)(const FieldInfo& field, const void* owner) = nullptr;
+  FieldReader read = nullptr;
+  // Null for kinds of field that are never empty.
+  FieldEmptyTest isEmpty = nullptr;
   // A field the type cannot work without: the loader refuses data that leaves it empty.
   bool required = false;
   // The pointer to the member, as bytes, for `read` and `isEmpty` to take back.
@@ -69,11 +77,10 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   const std::type_info* argument = nullptr;  // null: no argument
-  // The argument's name for messages, made only when a message needs it.
-  const std::string& (*argumentName)() = nullptr;
+  ArgumentName argumentName = nullptr;
   // Builds the call on `owner` (the type that registered the method). With `fixed` the
   // argument is read from it; without, the call passes on the list's own argument.
-  std::function<void(const void*)> (*bind)(void* owner, const nlohmann::json* fixed, LoadContext& context) = nullptr;
+  MethodBinder bind = nullptr;
   // From the registered type to the type that registered the method, one base at a time.
   std::vector<Upcast> upcasts;
 
@@ -81,13 +88,9 @@ struct MethodInfo {
   std::function<void(const void*)> Bind(void* target, const nlohmann::json* fixed, LoadContext& context) const;
 };
 
-// A type that data files name: a component, a data asset, or the scene object itself. The
-// calls are plain functions for the reason FieldInfo's are.
-struct TypeInfo {
-  std::string name;
-  std::type_index type;
-  std::vector<FieldInfo> fields;
-  std::vector<MethodInfo> methods;
+// What a registered type's instances are made and found with. The calls are plain
+// functions for the reason FieldInfo's are.
+struct TypeHooks {
   std::unique_ptr<Component> (*createComponent)() = nullptr;
   std::shared_ptr<DataAsset> (*createAsset)() = nullptr;
   // The instance of this type on an object (as void*, and its life), or null when absent.
@@ -95,6 +98,14 @@ struct TypeInfo {
   // The registered type inside an instance made by createComponent / createAsset.
   void* (*castComponent)(Component& component) = nullptr;
   void* (*castAsset)(DataAsset& asset) = nullptr;
+};
+
+// A type that data files name: a component, a data asset, or the scene object itself.
+struct TypeInfo : TypeHooks {
+  std::string name;
+  std::type_index type;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
 
   const FieldInfo* Field(std::string_view fieldName) const;
   const MethodInfo* Method(std::string_view methodName) const;
