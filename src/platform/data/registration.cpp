@@ -3,7 +3,7 @@
 namespace platform::detail {
 
 void AddField(TypeInfo& info, std::string_view name, FieldReader read, FieldEmptyTest isEmpty,
-              const MemberBytes& member, Upcast upcast) {
+              const FieldInfo::MemberBytes& member, Upcast upcast) {
   FieldInfo& field = info.fields.emplace_back();
   field.name = name;
   field.read = read;

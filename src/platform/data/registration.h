@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -124,9 +123,8 @@ void* CastAsset(DataAsset& asset) {
 // constants. Inlined, the few hundred registrations made one function of 180 KB that the
 // browser compiles, at start, before it can run any of it.
 namespace detail {
-using MemberBytes = decltype(FieldInfo::member);
 void AddField(TypeInfo& info, std::string_view name, FieldReader read, FieldEmptyTest isEmpty,
-              const MemberBytes& member, Upcast upcast);
+              const FieldInfo::MemberBytes& member, Upcast upcast);
 void MarkLastFieldRequired(TypeInfo& info);
 void AddMethod(TypeInfo& info, std::string_view name, const std::type_info* argument,
                ArgumentName argumentName, MethodBinder bind);
@@ -149,10 +147,7 @@ class TypeBinder {
     }
     Upcast upcast = nullptr;
     if constexpr (!std::is_same_v<T, C>) upcast = &detail::UpcastTo<T, C>;
-    static_assert(std::is_trivially_copyable_v<M C::*> && sizeof(member) <= sizeof(detail::MemberBytes));
-    detail::MemberBytes bytes{};
-    std::memcpy(bytes.data(), &member, sizeof member);
-    detail::AddField(info_, name, &detail::ReadMember<C, M>, isEmpty, bytes, upcast);
+    detail::AddField(info_, name, &detail::ReadMember<C, M>, isEmpty, FieldInfo::BytesOf(member), upcast);
     return *this;
   }
 

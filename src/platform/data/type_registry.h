@@ -43,6 +43,8 @@ using MethodBinder = std::function<void(const void*)> (*)(void* owner, const nlo
 // stores their addresses and runs none of their code: in the browser each function is
 // compiled the first time it runs, and per-field code run at start made the start slow.
 struct FieldInfo {
+  using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
   std::string name;
   FieldReader read = nullptr;
   // Null for kinds of field that are never empty.
@@ -50,7 +52,7 @@ struct FieldInfo {
   // A field the type cannot work without: the loader refuses data that leaves it empty.
   bool required = false;
   // The pointer to the member, as bytes, for `read` and `isEmpty` to take back.
-  std::array<unsigned char, 2 * sizeof(void*)> member{};
+  MemberBytes member{};
   // From the registered type to the type that declares the field, one base at a time.
   std::vector<Upcast> upcasts;
 
@@ -61,9 +63,11 @@ struct FieldInfo {
   bool IsEmpty(const void* object) const;
 
   template <class Pointer>
-  void SetMember(Pointer pointer) {
-    static_assert(std::is_trivially_copyable_v<Pointer> && sizeof(Pointer) <= sizeof(member));
-    std::memcpy(member.data(), &pointer, sizeof pointer);
+  static MemberBytes BytesOf(Pointer pointer) {
+    static_assert(std::is_trivially_copyable_v<Pointer> && sizeof(Pointer) <= sizeof(MemberBytes));
+    MemberBytes bytes{};
+    std::memcpy(bytes.data(), &pointer, sizeof pointer);
+    return bytes;
   }
   template <class Pointer>
   Pointer Member() const {
