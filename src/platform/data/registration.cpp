@@ -1,5 +1,10 @@
 #include "platform/data/registration.h"
 
+#include <stdexcept>
+#include <typeindex>
+
+#include "platform/core/type_name.h"
+
 namespace platform::detail {
 
 void AddField(TypeInfo& info, std::string_view name, FieldReader read, FieldEmptyTest isEmpty,
